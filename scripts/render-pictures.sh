@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders representative charts and windows to PNG files in out/pictures
+# (or the folder given), for a person to judge.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j "$(nproc)" --target render_diagrams
+QT_QPA_PLATFORM=offscreen "$root/build/render_diagrams" "${1:-$root/out/pictures}"

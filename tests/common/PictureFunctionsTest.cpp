@@ -1,0 +1,126 @@
+// Picture helpers and the numeric key filter, driven as a user would.
+#include "charting/TDiagram.h"
+#include "common/PictureFunctions.h"
+#include "common/TNumericKeyFilter.h"
+
+#include "support/QtMessageCapture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace orvane;
+
+class PictureFunctionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bmpNameCorrection_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bmp kept") << "/d/plot.bmp" << "/d/plot.bmp" << "";
+        QTest::newRow("upper-case BMP kept") << "/d/plot.BMP" << "/d/plot.BMP" << "";
+        QTest::newRow("JPG corrected") << "/d/plot.JPG" << "/d/plot.bmp"
+                                       << "/d/plot.JPG:\nФормат файлов .jpg не поддерживается.Произведена коррекция.";
+        QTest::newRow("no extension") << "/d/plot" << "/d/plot.bmp"
+                                      << "/d/plot:\nФормат файлов  не поддерживается.Произведена коррекция.";
+        QTest::newRow("point in a folder only") << "/d.v1/plot" << "/d.v1/plot.bmp"
+                                                << "/d.v1/plot:\nФормат файлов  не поддерживается.Произведена коррекция.";
+    }
+
+    void bmpNameCorrection()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, corrected);
+        QFETCH(QString, message);
+        QtMessageCapture capture;
+        QCOMPARE(CorrectBmpName(name), corrected);
+        QCOMPARE(capture.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void decimalFieldTakesEitherSeparatorOnce()
+    {
+        QLineEdit edit;
+        TNumericKeyFilter::Install(&edit, TNumericKeyFilter::Decimal);
+        QTest::keyClicks(&edit, "1.2.5-e,7");
+        QCOMPARE(edit.text(), QString("1,257"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), QString("1,25"));
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QCOMPARE(edit.text(), QString(",25"));
+    }
+
+    void digitFieldTakesDigitsOnly()
+    {
+        QLineEdit edit;
+        TNumericKeyFilter::Install(&edit, TNumericKeyFilter::Digits);
+        QTest::keyClicks(&edit, "12.3,4 x5");
+        QCOMPARE(edit.text(), QString("12345"));
+    }
+
+    void editIsPlacedBesideTheImage()
+    {
+        QWidget form;
+        QLabel image(&form);
+        QLineEdit edit(&form);
+        image.setGeometry(10, 20, 100, 41);
+        edit.resize(60, 21);
+        PlaceEditBesideImage(&image, &edit);
+        QCOMPARE(edit.pos(), QPoint(110, 20 + 10 + 1));
+    }
+
+    void formRectGoesToTheClipboard()
+    {
+        QWidget form;
+        form.resize(200, 100);
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(10, 200, 30));
+        form.setPalette(palette);
+        form.setAutoFillBackground(true);
+        CopyFormRectToClipboard(&form, 0, 0, 120, 80);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(120, 80));
+        QCOMPARE(copied.pixel(60, 40), qRgb(10, 200, 30));
+    }
+
+    // The save dialog of a chart: cancelled it writes nothing; confirmed
+    // with a typed name it writes the corrected file.
+    void saveDialogCancelledAndConfirmed()
+    {
+        QTemporaryDir dir;
+        QtMessageCapture capture;
+        TDiagram diagram;
+        diagram.resize(200, 150);
+
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        diagram.SaveBmpFile();
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(capture.messages.isEmpty());
+
+        const QString typed = dir.filePath("mine.png");
+        QTimer::singleShot(0, [typed] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->selectFile(typed);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        diagram.SaveBmpFile();
+        QVERIFY(QFileInfo::exists(dir.filePath("mine.bmp")));
+        QCOMPARE(capture.messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(PictureFunctionsTest)
+#include "PictureFunctionsTest.moc"

@@ -1,0 +1,135 @@
+// Renders representative charts to PNG files for a person to judge:
+// render_diagrams [output folder].
+#include "charting/TDiagram.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void save(TDiagram &d, const QDir &dir, const char *name)
+{
+    const QString path = dir.filePath(QString(name) + ".png");
+    if (!d.Picture().save(path, "PNG"))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+void hover(TDiagram &d, int x, int y)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&d, &move);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QDir dir(argc > 1 ? argv[1] : "out/pictures");
+    QDir().mkpath(dir.path());
+
+    // A continuous pulse with its samples.
+    std::vector<double> curve(1024), samples(16);
+    for (int i = 0; i < 1024; ++i) {
+        const double t = 6.0 * i / 1023;
+        curve[i] = std::exp(-t / 1.5) * std::sin(2 * kPi * t / 3) + 0.3;
+    }
+    for (int n = 0; n < 16; ++n) {
+        const double t = 0.4 * n;
+        samples[n] = std::exp(-t / 1.5) * std::sin(2 * kPi * t / 3) + 0.3;
+    }
+    TDiagram signal;
+    signal.resize(640, 320);
+    signal.EnableLine(false);
+    signal.SetNameDiagram("Сигнал");
+    signal.SetNameX("t,c");
+    signal.SetNameY("s(t), В");
+    signal.NewKeeperList(2);
+    signal.GetKeeper(0)->SetArray(curve.data(), 1024, 0, 6);
+    signal.GetKeeper(0)->SetColor(clRed);
+    signal.GetKeeper(1)->SetArray(samples.data(), 16, 0, 6);
+    signal.GetKeeper(1)->SetDiscrete();
+    signal.GetKeeper(1)->SetColor(clBlue);
+    signal.GetKeeper(1)->SetMarks(true);
+    signal.SetRangeX(-1, 7);
+    signal.SetRangeY(-0.4, 1.0);
+    signal.EnableLine(true);
+    signal.ShowDiagram();
+    save(signal, dir, "signal_continuous_and_discrete");
+
+    // An even amplitude spectrum over negative and positive frequencies.
+    std::vector<double> amplitude(1024);
+    for (int k = 0; k < 1024; ++k) {
+        const double w = 40.0 * k / 1023;
+        amplitude[k] = w == 0 ? 2.0 : std::fabs(2 * std::sin(w) / w);
+    }
+    TDiagram spectrum;
+    spectrum.resize(640, 320);
+    spectrum.SetNameDiagram("Амплитудный спектр");
+    spectrum.SetNameX("ω, рад/c");
+    spectrum.SetNameY("|S(ω)|");
+    spectrum.GetKeeper(0)->SetArray(amplitude.data(), 1024, 0, 40);
+    spectrum.GetKeeper(0)->SetSymmetry(TKeeper::SymmetryEven);
+    spectrum.GetKeeper(0)->SetColor(clRed);
+    spectrum.SetRangeX(-40, 40);
+    spectrum.SetRangeY(0, 2.2);
+    save(spectrum, dir, "spectrum_even");
+
+    // The periodic spectrum of a sampled signal over two periods.
+    std::vector<double> period(513);
+    for (int k = 0; k <= 512; ++k) {
+        const double w = 2 * kPi * k / 512;
+        period[k] = std::fabs(std::sin(4 * w) / std::sin(w / 2 + 1e-300));
+        if (k == 0 || k == 512)
+            period[k] = 8;
+    }
+    TDiagram periodic;
+    periodic.resize(640, 320);
+    periodic.SetNameDiagram("Спектр дискретного сигнала");
+    periodic.SetNameX("f, Гц");
+    periodic.SetNameY("|S(f)|");
+    periodic.GetKeeper(0)->SetArray(period.data(), 513, 0, 100);
+    periodic.GetKeeper(0)->SetPeriodic(100);
+    periodic.GetKeeper(0)->SetColor(clBlue);
+    periodic.SetRangeX(-100, 100);
+    periodic.SetRangeY(0, 9);
+    save(periodic, dir, "spectrum_periodic");
+
+    // Negative ranges on both axes.
+    TDiagram negative;
+    negative.resize(480, 300);
+    negative.SetNameDiagram("Отрицательные пределы");
+    negative.GetKeeper(0)->SetFunction([](double x) { return -3 + std::sin(x); }, 200, -10, -2);
+    negative.GetKeeper(0)->SetColor(clGreen);
+    negative.SetRangeX(-10, -2);
+    negative.SetRangeY(-5, -1);
+    save(negative, dir, "negative_ranges");
+
+    // Print colours and a crosshair.
+    signal.SetPrintMode();
+    save(signal, dir, "print_mode");
+    signal.ResetPrintMode();
+    signal.show();
+    hover(signal, 300, 150);
+    save(signal, dir, "crosshair");
+
+    // Too small for labels.
+    TDiagram small;
+    small.resize(72, 56);
+    small.GetKeeper(0)->SetArray(curve.data(), 1024, 0, 6);
+    small.GetKeeper(0)->SetColor(clRed);
+    small.SetRangeX(0, 6);
+    save(small, dir, "small_without_labels");
+    return 0;
+}
