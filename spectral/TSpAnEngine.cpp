@@ -197,6 +197,18 @@ const double *TSpAnEngine::GetPhase(int &k) const
     return im.data();
 }
 
+double *TSpAnEngine::GetAmplitude(int &k)
+{
+    k = static_cast<int>(pointCount);
+    return re.data();
+}
+
+double *TSpAnEngine::GetPhase(int &k)
+{
+    k = static_cast<int>(pointCount);
+    return im.data();
+}
+
 long double TSpAnEngine::GetDW() const
 {
     return static_cast<long double>(twoPi) / length;

@@ -65,6 +65,10 @@ public:
     // fast transform with wMax = π they hold the points 0 … L = 2K.
     const double *GetAmplitude(int &k) const;
     const double *GetPhase(int &k) const;
+    // The same arrays for a caller that corrects them in place (the phase
+    // referred to another time origin).
+    double *GetAmplitude(int &k);
+    double *GetPhase(int &k);
     // Frequency step 2π/L in radians per sample.
     long double GetDW() const;
     // Spectrum width in radians per sample; recomputed from the current

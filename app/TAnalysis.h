@@ -1,0 +1,205 @@
+// The analysis state of the main window and its passes: the signal's
+// support and 1024-point curve, its spectrum and width, the sampling grid,
+// the spectrum of the discrete signal, the DFT, and the series and ranges
+// of the three result charts. Plain model code; the window shows it.
+#pragma once
+
+#include "app/TDrawnSignalSource.h"
+#include "app/TLibrarySignalSource.h"
+#include "app/TTableSignalSource.h"
+#include "charting/TDiagramModel.h"
+#include "spectral/TSpAnEngine.h"
+
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+class TAnalysis
+{
+public:
+    enum class InputMode { EnterN, EnterT };              // "Вводить число отсчётов" / "… период …"
+    enum class GridAnchor { ZeroAbscissa, SignalStart };  // "Привязать к нулевой абсциссе" / "… к началу сигнала"
+    enum class FrequencyUnit { Circular, Cyclic };        // rad/s / Hz
+    enum class SpectrumView { MainPart, OnePeriod, TwoPeriods, FourPeriods };
+    enum class SignalKind { None, Drawn, Library, Table };
+
+    static constexpr int AnalogPointCount = 1024;
+    static constexpr int AnalogSpectrumPointCount = 4096;
+    static constexpr double SupportLevel = 0.00001;
+    // Capacity of the sample and DFT arrays: N + M + 1 never exceeds it.
+    static constexpr int SampleCapacity = 800;
+
+    // What an edit shows after its exit handler, and whether the value
+    // changed (and so the charts were recomputed).
+    struct TEditResult
+    {
+        std::string text;
+        bool changed;
+    };
+
+    // The engine and the three charts (signal, amplitude, phase) belong to
+    // the caller and must outlive the analysis.
+    TAnalysis(TSpAnEngine &engine, TDiagramModel &DFs, TDiagramModel &DFAS, TDiagramModel &DFPS);
+
+    // The series lists of the three charts with their colours and marks.
+    void CreateSeries();
+
+    // A source closed with a signal: the signal replaces the current one and
+    // everything is recomputed. An analog signal that is zero everywhere (or
+    // not finite) is refused with a message and nothing changes. The source
+    // is read again by later recomputations and must outlive the analysis.
+    bool AcceptDrawnSignal(const TDrawnSignalSource &source);
+    bool AcceptLibrarySignal(const TLibrarySignalSource &source);
+    void AcceptTableSignal(const TTableSignalSource &source);
+
+    // Passes; without a signal they do nothing.
+    void RecomputeAll();
+    void RecomputeDiscrete();
+    void AnalogPass();
+    void ShowAnalogSpectrum();
+    void SampleAnalogSignal();
+    void SampleTableSignal();
+    void DiscreteSpectrumPass();
+    void DftPass();
+    void FitSignalRanges();
+    void FitSpectrumRanges();
+
+    // Edit exits: the typed text in, the text to show out (corrected
+    // silently), recomputing when the value changed.
+    TEditResult EditNExit(const std::string &text);
+    TEditResult EditMExit(const std::string &text);
+    TEditResult EditTExit(const std::string &text);
+    bool IsNReadOnly() const;
+    bool IsTReadOnly() const;
+
+    // Menu modes.
+    void SetInputMode(InputMode mode) { inputMode = mode; }
+    void SetGridAnchor(GridAnchor anchor);
+    // spectrumPageActive: the spectrum ranges are refitted at once.
+    void SetFrequencyUnit(FrequencyUnit unit, bool spectrumPageActive);
+    void SetSpectrumView(SpectrumView view);
+    // Series 0 (analog spectrum), 1 (discrete spectrum) or 2 (DFT) of both
+    // spectrum charts; showing or hiding the analog one refits the ranges.
+    void SetSeriesVisible(int series, bool visible);
+    InputMode GetInputMode() const { return inputMode; }
+    GridAnchor GetGridAnchor() const { return gridAnchor; }
+    FrequencyUnit GetFrequencyUnit() const { return frequencyUnit; }
+    SpectrumView GetSpectrumView() const { return spectrumView; }
+
+    // The state.
+    SignalKind GetSignalKind() const { return kind; }
+    bool TableSignal() const { return kind == SignalKind::Table; }
+    bool LibrarySignal() const { return kind == SignalKind::Library; }
+    double SignalStart() const { return tmin; }
+    double SignalEnd() const { return tmax; }
+    double AnalogStep() const { return analogStep; }
+    bool SteepEdges() const { return steepEdges; }
+    double OmegaM() const { return omegaM; }
+    double Fm() const { return fm; }
+    double Tmax() const { return tMax; }
+    int Nmin() const { return nMin; }
+    double Fmax() const { return fMax; }
+    double OmegaMax() const { return omegaMax; }
+    int N() const { return n; }
+    int M() const { return m; }
+    double T() const { return t; }
+    double Fd() const { return fd; }
+    double OmegaD() const { return omegaD; }
+    double F() const { return f; }
+    double OmegaF() const { return omegaF; }
+    double GridStart() const { return t0; }
+    double GridEnd() const { return tn; }
+    bool RangesValid() const { return rangesValid; }
+    void SetMeasurementDirty() { measurementDirty = true; }
+    bool MeasurementDirty() const { return measurementDirty; }
+    void ClearMeasurementDirty() { measurementDirty = false; }
+
+    const double *AnalogSamples() const { return analogSamples.data(); }
+    const double *Samples() const { return samples.data(); }
+    const double *AnalogAmplitude() const { return analogAmplitude.data(); }
+    const double *AnalogPhase() const { return analogPhase.data(); }
+    const double *DftAmplitude() const { return dftAmplitude.data(); }
+    const double *DftPhase() const { return dftPhase.data(); }
+
+    // Texts of the edits and of the value labels, as the window shows them.
+    std::string EditNText() const;
+    std::string EditMText() const;
+    std::string EditTText() const;
+    std::string Label7() const;  // fд
+    std::string Label12() const; // ωд
+    std::string Label10() const; // F
+    std::string Label17() const; // ΩF
+    std::string Label20() const; // ωm
+    std::string Label21() const; // fm
+    std::string Label22() const; // Tmax
+    std::string Label23() const; // Nmin
+    std::string Label24() const; // Fmax
+    std::string Label27() const; // Ωmax
+
+    // The angle reduced to (−π, π].
+    static double wrap(double x);
+    // The support of samples y[0 … count−1] (first at x0, spacing step)
+    // above level·A; when none is found, [fallbackMin, fallbackMax].
+    static void FindSupport(const double *y, int count, double x0, double step, double A, double level,
+                            double fallbackMin, double fallbackMax, double &start, double &end);
+
+private:
+    bool HasSignal() const { return kind != SignalKind::None; }
+    bool AnalogSignal() const { return kind == SignalKind::Drawn || kind == SignalKind::Library; }
+    double X() const;
+    double DeltaX() const;
+    static void DrawnSupport(const TDrawnSignalSource &source, double &start, double &end, bool &steep);
+    static void LibrarySupport(const TLibrarySignalSource &source, double &start, double &end);
+    static bool SteepEdgeTest(const double *y, int count, double x0, double step, double A, double fallbackMin,
+                              double fallbackMax, double &start, double &end);
+    static void BuildCurve(const TSignalFunction &signal, double start, double end, double *curve);
+    static bool RefuseCurve(const double *curve);
+    TSignalFunction CurrentSignal() const;
+    void WidthQuantities(double W);
+    void AcceptAnalog(SignalKind newKind);
+    void UpdateSignalKindView();
+    void GridOrigin();
+    void DerivedSamplingValues();
+
+    TSpAnEngine &engine;
+    TDiagramModel &DFs;
+    TDiagramModel &DFAS;
+    TDiagramModel &DFPS;
+
+    SignalKind kind = SignalKind::None;
+    const TDrawnSignalSource *drawn = nullptr;
+    const TLibrarySignalSource *library = nullptr;
+    const TTableSignalSource *table = nullptr;
+    InputMode inputMode = InputMode::EnterN;
+    GridAnchor gridAnchor = GridAnchor::ZeroAbscissa;
+    FrequencyUnit frequencyUnit = FrequencyUnit::Circular;
+    SpectrumView spectrumView = SpectrumView::TwoPeriods;
+    bool showSeries[3] = {true, true, true};
+
+    double tmin = 0.0;
+    double tmax = 1.0;
+    double analogStep = 0.0;
+    bool steepEdges = false;
+    double omegaM = 0.0, fm = 0.0, tMax = 0.0;
+    int nMin = 0;
+    double fMax = 0.0, omegaMax = 0.0;
+    int n = 10;
+    int m = 0;
+    double t = 0.0;
+    double fd = 0.0, omegaD = 0.0, f = 0.0, omegaF = 0.0;
+    double t0 = 0.0;
+    double tn = 0.0;
+    bool rangesValid = false;
+    bool measurementDirty = false;
+
+    std::vector<double> analogSamples;
+    std::vector<double> samples;
+    std::vector<double> analogAmplitude;
+    std::vector<double> analogPhase;
+    std::vector<double> dftAmplitude;
+    std::vector<double> dftPhase;
+    std::vector<double> trialCurve;
+};
+
+} // namespace orvane

@@ -1,0 +1,61 @@
+// Speed of the analysis passes: everything for a library signal, and the
+// discrete part alone for N = 256, M = 256.
+#include "app/TAnalysis.h"
+#include "library/TPulse.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace orvane;
+
+class LibrarySource : public TLibrarySignalSource
+{
+public:
+    explicit LibrarySource(const TPulseParameters &p) : pulse(p) {}
+    double GetTau() const override { return pulse.Parameters().tau; }
+    int GetSymmetry() const override { return pulse.Symmetry(); }
+    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
+    TPulse pulse;
+};
+
+TPulseParameters exponentialPulse()
+{
+    TPulseParameters p;
+    p.family = 5;
+    p.k = 1;
+    p.m = 2;
+    return p;
+}
+
+void BM_RecomputeAll(benchmark::State &state)
+{
+    TSpAnEngine engine;
+    TDiagramModel DFs, DFAS, DFPS;
+    TAnalysis analysis(engine, DFs, DFAS, DFPS);
+    LibrarySource source(exponentialPulse());
+    analysis.AcceptLibrarySignal(source);
+    for (auto _ : state)
+        analysis.RecomputeAll();
+    state.SetLabel("N = " + std::to_string(analysis.N()));
+}
+BENCHMARK(BM_RecomputeAll)->Unit(benchmark::kMillisecond);
+
+void BM_RecomputeDiscrete(benchmark::State &state)
+{
+    TSpAnEngine engine;
+    TDiagramModel DFs, DFAS, DFPS;
+    TAnalysis analysis(engine, DFs, DFAS, DFPS);
+    LibrarySource source(exponentialPulse());
+    analysis.AcceptLibrarySignal(source);
+    analysis.EditNExit("256");
+    analysis.EditMExit("256");
+    for (auto _ : state)
+        analysis.RecomputeDiscrete();
+    state.SetLabel("N = " + std::to_string(analysis.N()) + ", M = " + std::to_string(analysis.M()));
+}
+BENCHMARK(BM_RecomputeDiscrete)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
