@@ -75,13 +75,13 @@ std::string LabelText(double v, double eps, int precision)
     return TDiagramModel::num2char(v, precision);
 }
 
-int AdaptPrecision(const std::vector<double> &ticks, double eps, int precision, bool labelsShown)
+int AdaptPrecision(const std::vector<double> &ticks, double eps, int precision)
 {
     for (;;) {
         bool clash = false;
         std::string previous = "\x01";
         for (double v : ticks) {
-            const std::string current = labelsShown ? LabelText(v, eps, precision) : std::string();
+            const std::string current = LabelText(v, eps, precision);
             if (previous.compare(0, current.size(), current) == 0) {
                 clash = true;
                 break;

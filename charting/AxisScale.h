@@ -30,8 +30,7 @@ std::vector<double> MinorTicks(double min, double max, double step, bool xAxis);
 std::string LabelText(double v, double eps, int precision);
 
 // Raises precision until neighbouring labels differ (no label a prefix of
-// the one before), or until it exceeds 7; hidden labels are empty texts
-// and so always raise it to 8.
-int AdaptPrecision(const std::vector<double> &ticks, double eps, int precision, bool labelsShown);
+// the one before), or until it exceeds 7 (it may end at 8).
+int AdaptPrecision(const std::vector<double> &ticks, double eps, int precision);
 
 } // namespace orvane::AxisScale

@@ -33,10 +33,13 @@ public:
     void SetFontName(const QFont &font, const QColor &color = Qt::black);
     void SetFontNet(const QFont &font, const QColor &color = Qt::black);
     QFont GetFontNet() const { return fonts[int(TDiagramFont::Net)].font; }
+    QFont GetFontName() const { return fonts[int(TDiagramFont::Name)].font; }
     // Corner pictures: BitmapY top left, BitmapX bottom right inside the
     // net; a null image empties them. Each setter redraws.
     void SetBitmapX(const QImage *image);
     void SetBitmapY(const QImage *image);
+    const QImage &GetBitmapX() const { return bitmapX; }
+    const QImage &GetBitmapY() const { return bitmapY; }
     // Redraws; the argument has no meaning.
     void SetLeftTopX(int);
     int GetWidth() const { return width(); }

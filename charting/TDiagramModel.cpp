@@ -427,14 +427,18 @@ void TDiagramModel::PrepareAxes(int width, int height, const TTextMeasure &measu
     x.step = AxisScale::MajorStep(wx, w_out / (1.2 * labelWX));
     x.eps = wx * 0.001;
     x.major = AxisScale::MajorTicks(Xmin, Xmax, x.step, x.eps);
-    PrecisionX = AxisScale::AdaptPrecision(x.major, x.eps, PrecisionX, labelsShown);
+    // Hidden labels need no precision: were it raised for their empty texts,
+    // a chart drawn once before it had its size would keep exponent labels.
+    if (labelsShown)
+        PrecisionX = AxisScale::AdaptPrecision(x.major, x.eps, PrecisionX);
     x.minor = labelsShown ? AxisScale::MinorTicks(Xmin, Xmax, x.step, true) : std::vector<double>();
 
     const double wy = Ymax - Ymin;
     y.step = AxisScale::MajorStep(wy, h_out / (1.3 * hY));
     y.eps = wy * 0.001;
     y.major = AxisScale::MajorTicks(Ymin, Ymax, y.step, y.eps);
-    PrecisionY = AxisScale::AdaptPrecision(y.major, y.eps, PrecisionY, labelsShown);
+    if (labelsShown)
+        PrecisionY = AxisScale::AdaptPrecision(y.major, y.eps, PrecisionY);
     y.minor = labelsShown ? AxisScale::MinorTicks(Ymin, Ymax, y.step, false) : std::vector<double>();
 }
 

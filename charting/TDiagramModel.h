@@ -146,8 +146,9 @@ public:
 
     // Places the net and the mapping area in a width × height picture.
     void Layout(int width, int height, const TTextMeasure &measure);
-    // Layout, then both axes' steps and ticks and the label precision
-    // adaptation (which changes the precisions in place, without a redraw).
+    // Layout, then both axes' steps and ticks and, while labels are shown,
+    // the label precision adaptation (which changes the precisions in
+    // place, without a redraw).
     void PrepareAxes(int width, int height, const TTextMeasure &measure, TAxisTicks &x, TAxisTicks &y);
 
     int Get_x0_out() const { return x0_out; }
@@ -160,6 +161,11 @@ public:
     int Get_ye_net() const { return yb_net + h_net; }
     int Get_w_net() const { return w_net; }
     int Get_h_net() const { return h_net; }
+    // Within the net less a margin of 2 pixels on every side.
+    bool InsideNet(int x, int y) const
+    {
+        return Get_xb_net() + 2 <= x && x <= Get_xe_net() - 2 && Get_yb_net() + 2 <= y && y <= Get_ye_net() - 2;
+    }
     bool LabelsShown() const { return labelsShown; }
     int LabelWidthX() const { return labelWX; }
     int TextHeightY() const { return hY; }

@@ -78,6 +78,33 @@ std::string FloatToText(int digits, double value)
     return PointToComma(FormatNumber(value, digits));
 }
 
+std::string FixedText(double value, int precision, int digits)
+{
+    precision = std::clamp(precision, 1, 18);
+    digits = std::clamp(digits, 0, 18);
+    char buffer[128];
+    if (std::isfinite(value) && std::fabs(value) < std::pow(10.0, precision)) {
+        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+        return PointToComma(std::string(buffer, fixed.ptr));
+    }
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    std::string text(buffer, result.ptr);
+    // Upper-case exponent with at least two digits, as in "1,2346E+05".
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        std::string exponent = text.substr(e + 2);
+        if (exponent.size() < 2)
+            exponent.insert(0, "0");
+        text = text.substr(0, e) + "E" + text[e + 1] + exponent;
+    }
+    return PointToComma(text);
+}
+
+std::string CoordinateText(double x, double y, int digitsX, int digitsY)
+{
+    return "(" + FixedText(x, 5, digitsX) + "; " + FixedText(y, 5, digitsY) + ")";
+}
+
 bool TextToFloat(const std::string &text, double &value)
 {
     if (parseWithPoint(text, value))

@@ -13,6 +13,15 @@ std::string FormatNumber(double value, int decimals);
 // FormatNumber with the decimal point turned into a comma: "0,5000".
 std::string FloatToText(int digits, double value);
 
+// value with `digits` decimals and a decimal comma; a value with more than
+// `precision` digits before the point comes out in exponent form with
+// `precision` significant digits ("1,2346E+05").
+std::string FixedText(double value, int precision, int digits);
+
+// The read-out of a point of a chart: "(x; y)" in FixedText with
+// precision 5 and the given decimals.
+std::string CoordinateText(double x, double y, int digitsX, int digitsY);
+
 // Parses a decimal number written with either '.' or ',' (one of them at
 // most), optional sign, exponent and surrounding blanks. Anything else, or
 // a value that is not finite, gives false and value 0.

@@ -1,10 +1,14 @@
 // Renders representative charts to PNG files for a person to judge:
 // render_diagrams [output folder].
 #include "charting/TDiagram.h"
+#include "editors/TDiagramFrame.h"
+#include "editors/TDiagramIncrease.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdio>
@@ -25,9 +29,19 @@ void save(TDiagram &d, const QDir &dir, const char *name)
         std::printf("%s\n", qPrintable(path));
 }
 
-void hover(TDiagram &d, int x, int y)
+void saveImage(const QImage &image, const QDir &dir, const char *name)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    const QString path = dir.filePath(QString(name) + ".png");
+    if (!image.save(path, "PNG"))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+void hover(QWidget &d, int x, int y)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), d.mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&d, &move);
 }
 
@@ -131,5 +145,43 @@ int main(int argc, char **argv)
     small.GetKeeper(0)->SetColor(clRed);
     small.SetRangeX(0, 6);
     save(small, dir, "small_without_labels");
+
+    // A frame with its tools and spinners shown.
+    TDiagramFrame frame;
+    frame.resize(640, 320);
+    TDiagram &framed = *frame.Diagram();
+    framed.EnableLine(false);
+    framed.SetNameDiagram("Сигнал");
+    framed.SetNameX("t,c");
+    framed.SetNameY("s(t), В");
+    framed.NewKeeperList(2);
+    framed.GetKeeper(0)->SetArray(curve.data(), 1024, 0, 6);
+    framed.GetKeeper(0)->SetColor(clRed);
+    framed.GetKeeper(1)->SetArray(samples.data(), 16, 0, 6);
+    framed.GetKeeper(1)->SetDiscrete();
+    framed.GetKeeper(1)->SetColor(clBlue);
+    framed.GetKeeper(1)->SetMarks(true);
+    framed.SetRangeX(-1, 7);
+    framed.SetRangeY(-0.4, 1.0);
+    framed.EnableLine(true);
+    framed.ShowDiagram();
+    frame.SaveHomeLimits();
+    frame.show();
+    hover(framed, 300, 150);
+    frame.SpeedButtonLim()->click();
+    QApplication::processEvents();
+    saveImage(frame.grab().toImage(), dir, "frame_with_tools");
+
+    // The zoom window on that chart.
+    TDiagramIncrease zoom;
+    zoom.resize(1024, 640);
+    QTimer::singleShot(50, &zoom, [&zoom, &dir] {
+        zoom.SpeedButtonLimit()->trigger();
+        hover(*zoom.Diagram1(), 420, 260);
+        QApplication::processEvents();
+        saveImage(zoom.grab().toImage(), dir, "zoom_window");
+        zoom.close();
+    });
+    zoom.ShowEnlarged(&framed);
     return 0;
 }

@@ -84,25 +84,23 @@ TEST(AxisScale, LabelTexts)
 TEST(AxisScale, PrecisionRisesUntilNeighboursDiffer)
 {
     // 0.005 and 0.01 both print as 0.01 with two decimals.
-    EXPECT_EQ(AxisScale::AdaptPrecision({0.005, 0.01, 0.015}, 1e-5, 2, true), 3);
-    EXPECT_EQ(AxisScale::AdaptPrecision({-1, -0.5, 0, 0.5, 1}, 0.002, 1, true), 1);
+    EXPECT_EQ(AxisScale::AdaptPrecision({0.005, 0.01, 0.015}, 1e-5, 2), 3);
+    EXPECT_EQ(AxisScale::AdaptPrecision({-1, -0.5, 0, 0.5, 1}, 0.002, 1), 1);
     // 1.5 and 2 both print as "2" without decimals.
-    EXPECT_EQ(AxisScale::AdaptPrecision({1.5, 2, 2.5}, 0.001, 0, true), 1);
+    EXPECT_EQ(AxisScale::AdaptPrecision({1.5, 2, 2.5}, 0.001, 0), 1);
     // A label that is a prefix of the one before counts as alike.
-    EXPECT_EQ(AxisScale::AdaptPrecision({10, 1}, 0.001, 0, true), 1);
+    EXPECT_EQ(AxisScale::AdaptPrecision({10, 1}, 0.001, 0), 1);
 }
 
-TEST(AxisScale, HiddenLabelsDriveThePrecisionToEight)
+TEST(AxisScale, NoTicksNoChange)
 {
-    EXPECT_EQ(AxisScale::AdaptPrecision({-1, 0, 1}, 0.002, 1, false), 8);
-    EXPECT_EQ(AxisScale::AdaptPrecision({-1, 0, 1}, 0.002, 8, false), 8);
-    EXPECT_EQ(AxisScale::AdaptPrecision({}, 0.002, 1, false), 1);
+    EXPECT_EQ(AxisScale::AdaptPrecision({}, 0.002, 1), 1);
 }
 
 TEST(AxisScale, PrecisionStopsAtEight)
 {
     // Equal neighbours never differ, whatever the precision.
-    EXPECT_EQ(AxisScale::AdaptPrecision({0.3, 0.3}, 1e-9, 0, true), 8);
+    EXPECT_EQ(AxisScale::AdaptPrecision({0.3, 0.3}, 1e-9, 0), 8);
 }
 
 } // namespace

@@ -315,13 +315,17 @@ TEST_F(DiagramLayout, AxesOfTheDefaultRange)
     EXPECT_NEAR(x.minor.back(), 1.0, 0.041);
 }
 
-TEST_F(DiagramLayout, HiddenLabelsRaiseThePrecisionsToEight)
+// A chart drawn while too small for labels keeps its precisions, so that it
+// shows ordinary labels once it has its size.
+TEST_F(DiagramLayout, HiddenLabelsLeaveThePrecisions)
 {
     TAxisTicks x, y;
     d.PrepareAxes(90, 300, measure, x, y);
-    EXPECT_EQ(d.GetPrecisionX(), 8);
-    EXPECT_EQ(d.GetPrecisionY(), 8);
+    EXPECT_EQ(d.GetPrecisionX(), 1);
+    EXPECT_EQ(d.GetPrecisionY(), 1);
     EXPECT_TRUE(x.minor.empty());
+    d.PrepareAxes(400, 300, measure, x, y);
+    EXPECT_EQ(d.GetPrecisionX(), 1);
 }
 
 TEST(DiagramText, Num2char)

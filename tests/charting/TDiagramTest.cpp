@@ -279,7 +279,7 @@ private slots:
         diagram->resize(60, 50);
         diagram->ShowDiagram();
         QVERIFY(!diagram->LabelsShown());
-        QCOMPARE(diagram->GetPrecisionX(), 8);
+        QCOMPARE(diagram->GetPrecisionX(), 1);
         QCOMPARE(diagram->Picture().size(), QSize(60, 50));
     }
 
