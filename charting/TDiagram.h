@@ -43,6 +43,8 @@ public:
     // Redraws; the argument has no meaning.
     void SetLeftTopX(int);
     int GetWidth() const { return width(); }
+    // The font the picture was last written with: the tick labels' font.
+    QFont GetFont() const { return GetFontNet(); }
     int GetHeight() const { return height(); }
 
     // The crosshair; switching it off erases one that is shown. The pen

@@ -198,13 +198,7 @@ void TDiagramFrame::SpeedButtonCopyClick()
 
 void TDiagramFrame::UpDownClick(int number, TUpDown::TUDBtnType button)
 {
-    const bool next = button == TUpDown::btNext;
-    switch (number) {
-    case 1: next ? diagram->IncreaseYmax() : diagram->ReduceYmax(); break;
-    case 2: next ? diagram->IncreaseYmin() : diagram->ReduceYmin(); break;
-    case 3: next ? diagram->IncreaseXmin() : diagram->ReduceXmin(); break;
-    default: next ? diagram->IncreaseXmax() : diagram->ReduceXmax(); break;
-    }
+    TUpDown::StepLimit(*diagram, number, button);
     PlaceTools();
 }
 

@@ -242,13 +242,7 @@ void TDiagramIncrease::SpeedButtonRetLimClick()
 
 void TDiagramIncrease::UpDownClick(int number, TUpDown::TUDBtnType button)
 {
-    const bool next = button == TUpDown::btNext;
-    switch (number) {
-    case 1: next ? diagram1->IncreaseYmax() : diagram1->ReduceYmax(); break;
-    case 2: next ? diagram1->IncreaseYmin() : diagram1->ReduceYmin(); break;
-    case 3: next ? diagram1->IncreaseXmin() : diagram1->ReduceXmin(); break;
-    default: next ? diagram1->IncreaseXmax() : diagram1->ReduceXmax(); break;
-    }
+    TUpDown::StepLimit(*diagram1, number, button);
 }
 
 // With "Не показывать график при изменении пределов" down, a held spinner

@@ -1,6 +1,8 @@
 // Spinner widget.
 #include "editors/TUpDown.h"
 
+#include "charting/TDiagramModel.h"
+
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -55,6 +57,18 @@ bool TUpDown::eventFilter(QObject *watched, QEvent *event)
             emit MouseUp();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::StepLimit(TDiagramModel &diagram, int spinner, TUDBtnType button)
+{
+    const bool next = button == btNext;
+    switch (spinner) {
+    case 1: next ? diagram.IncreaseYmax() : diagram.ReduceYmax(); break;
+    case 2: next ? diagram.IncreaseYmin() : diagram.ReduceYmin(); break;
+    case 3: next ? diagram.IncreaseXmin() : diagram.ReduceXmin(); break;
+    case 4: next ? diagram.IncreaseXmax() : diagram.ReduceXmax(); break;
+    default: break;
+    }
 }
 
 QSize TUpDown::sizeHint() const

@@ -9,6 +9,8 @@ class QToolButton;
 
 namespace orvane {
 
+class TDiagramModel;
+
 class TUpDown : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,11 @@ public:
     QToolButton *Button(TUDBtnType button) const { return button == btNext ? next : prev; }
 
     QSize sizeHint() const override;
+
+    // The limit step of the spinners at a chart's axes: spinner 1 moves
+    // Ymax, 2 Ymin, 3 Xmin and 4 Xmax, up or right by one zoom step for
+    // btNext, down or left for btPrev.
+    static void StepLimit(TDiagramModel &diagram, int spinner, TUDBtnType button);
 
 signals:
     void Click(orvane::TUpDown::TUDBtnType button);
