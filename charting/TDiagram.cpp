@@ -106,11 +106,11 @@ private:
 
 TDiagram::TDiagram(QWidget *parent) : QWidget(parent)
 {
-    for (FontSpec &spec : fonts) {
-        spec.font = SansFont(8);
+    for (FontSpec &face : fonts) {
+        face.font = SansFont(8);
         // Crisp text: a picture in print colours holds only black and white.
-        spec.font.setStyleStrategy(QFont::NoAntialias);
-        spec.color = Qt::black;
+        face.font.setStyleStrategy(QFont::NoAntialias);
+        face.color = Qt::black;
     }
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -186,12 +186,12 @@ void TDiagram::DrawBackground(QPainter &p)
 
 void TDiagram::DrawText(QPainter &p, TDiagramFont font, int x, int y, const QString &text, const QColor &background)
 {
-    const FontSpec &spec = fonts[int(font)];
-    const QFontMetrics metrics(spec.font);
+    const FontSpec &face = fonts[int(font)];
+    const QFontMetrics metrics(face.font);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
     p.fillRect(box, background);
-    p.setFont(spec.font);
-    p.setPen(spec.color);
+    p.setFont(face.font);
+    p.setPen(face.color);
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 
@@ -441,10 +441,10 @@ void TDiagram::Refresh()
 
 void TDiagram::SetFontSpec(TDiagramFont which, const QFont &font, const QColor &color)
 {
-    FontSpec &spec = fonts[int(which)];
-    spec.font = font;
-    spec.font.setStyleStrategy(QFont::NoAntialias);
-    spec.color = color;
+    FontSpec &face = fonts[int(which)];
+    face.font = font;
+    face.font.setStyleStrategy(QFont::NoAntialias);
+    face.color = color;
     ShowDiagram();
 }
 
