@@ -291,35 +291,27 @@ TEST_F(AnalysisFixture, TablesOfNoneOneAndManyValues)
 
 TEST_F(AnalysisFixture, DftAgainstTheLongDoubleSumReferredToZero)
 {
-    FakeLibrarySource exponential(pulse(4, 1, 2, 0.8));
-    ASSERT_TRUE(analysis->AcceptLibrarySignal(exponential));
-    analysis->SetInputMode(TAnalysis::InputMode::EnterT);
-    analysis->EditMExit("11");
-    analysis->EditTExit("0,0137");
-    analysis->SetGridAnchor(TAnalysis::GridAnchor::ZeroAbscissa);
-    const int N = analysis->N(), L = N + analysis->M();
-    const double t0 = analysis->GridStart(), T = analysis->T();
-    ASSERT_EQ(t0, 0.0);
-    // Move the grid off zero through the start anchoring of a later pulse.
+    // An even pulse on [−0.65, 0.65] with the grid anchored at its start,
+    // so that t0 ≠ 0, and zeros appended.
     FakeLibrarySource even(pulse(5, 1, 1, 1.3));
     ASSERT_TRUE(analysis->AcceptLibrarySignal(even));
     analysis->SetGridAnchor(TAnalysis::GridAnchor::SignalStart);
+    analysis->SetInputMode(TAnalysis::InputMode::EnterT);
+    analysis->EditTExit("0,0137");
     analysis->EditMExit("9");
-    const int N2 = analysis->N(), L2 = N2 + analysis->M();
-    const double t02 = analysis->GridStart(), T2 = analysis->T();
-    ASSERT_NE(t02, 0.0);
-    (void)N;
-    (void)L;
-    (void)T;
+    const int N = analysis->N(), L = N + analysis->M();
+    const double t0 = analysis->GridStart(), T = analysis->T();
+    ASSERT_EQ(t0, -0.65);
+    std::vector<std::complex<long double>> ref(L + 1);
     long double peak = 0;
-    for (int k = 0; k < L2; ++k)
-        peak = std::max(peak, std::abs(sampledSpectrum(analysis->Samples(), N2, t02, T2, 0)));
-    for (int k = 0; k <= L2; ++k) {
-        const long double omega = 2 * kPi * k / (L2 * static_cast<long double>(T2));
-        const std::complex<long double> ref = sampledSpectrum(analysis->Samples(), N2, t02, T2, omega);
-        EXPECT_NEAR(analysis->DftAmplitude()[k], static_cast<double>(std::abs(ref)), 1e-12 * peak) << k;
-        if (std::abs(ref) > 1e-6 * peak) {
-            const double diff = TAnalysis::wrap(analysis->DftPhase()[k] - static_cast<double>(std::arg(ref)));
+    for (int k = 0; k <= L; ++k) {
+        ref[k] = sampledSpectrum(analysis->Samples(), N, t0, T, 2 * kPi * k / (L * static_cast<long double>(T)));
+        peak = std::max(peak, std::abs(ref[k]));
+    }
+    for (int k = 0; k <= L; ++k) {
+        EXPECT_NEAR(analysis->DftAmplitude()[k], static_cast<double>(std::abs(ref[k])), 1e-12 * peak) << k;
+        if (std::abs(ref[k]) > 1e-6 * peak) {
+            const double diff = TAnalysis::wrap(analysis->DftPhase()[k] - static_cast<double>(std::arg(ref[k])));
             EXPECT_NEAR(diff, 0.0, 1e-9) << k;
         }
     }

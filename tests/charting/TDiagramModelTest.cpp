@@ -221,7 +221,7 @@ TEST_F(DiagramKeepers, LinkedListIsReadButNeverDestroyed)
         zoom.GetKeeper(0)->Hide();
         zoom.GetKeeper(0)->SetNext(source->GetKeeper(0));
         EXPECT_EQ(zoom.GetKeeperListLength(), 4);
-        EXPECT_EQ(zoom.GetKeeper(0), zoom.GetKeeper(0));
+        EXPECT_NE(zoom.GetKeeper(0), source->GetKeeper(0)); // index 0 is its own base
         zoom.AutoRangeX();
         EXPECT_EQ(zoom.GetXmax(), 50);
         zoom.PDeleteKeeper(source->GetKeeper(1)); // another diagram's keeper: ignored
