@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev                      # the GUI toolkit
+  qt6-qpa-plugins                   # its platform plugins for a desktop window
   libgtest-dev                      # model tests
   libbenchmark-dev libfftw3-dev     # benchmarks; FFTW is the speed reference only
   fonts-liberation fonts-dejavu-core  # the same text rendering on every machine
