@@ -260,29 +260,66 @@ void TDiagram::DrawNames(QPainter &p)
 
 void TDiagram::DrawSeries(QPainter &p)
 {
-    p.setBrush(TextBackground());
     int drawn = 0;
     for (TKeeper *k = GetKeeper(0); k && drawn < kMaxSeries; k = k->GetNext(), ++drawn) {
         if (!k->IsVisible())
             continue;
-        // Wide series lines are drawn as side-by-side one-pixel lines.
-        p.setPen(makePen(SeriesColor(*k), psSolid, 1));
+        SeriesPainter(p, *k);
         switch (k->GetForm()) {
         case 0:
-        case 3: ShowAnalog(p, *k); break;
+        case 3: DrawAnalog(p, *k); break;
         case 1:
-        case 4: ShowDiscret(p, *k); break;
+        case 4: DrawDiscret(p, *k); break;
         case 2:
-        case 5: ShowRadio(p, *k); break;
-        case 6: ShowHistogram(p, *k); break;
+        case 5: DrawRadio(p, *k); break;
+        case 6: DrawHistogram(p, *k); break;
         default: break;
         }
     }
 }
 
+// The series' colour (black in print mode); wide lines are drawn as
+// side-by-side one-pixel lines, marks are filled with the text background.
+void TDiagram::SeriesPainter(QPainter &p, const TKeeper &keeper) const
+{
+    p.setPen(makePen(SeriesColor(keeper), psSolid, 1));
+    p.setBrush(TextBackground());
+}
+
+void TDiagram::DrawOne(TKeeper &keeper, void (TDiagram::*draw)(QPainter &, TKeeper &))
+{
+    if (!keeper.IsVisible())
+        return;
+    QPainter p(&picture);
+    SeriesPainter(p, keeper);
+    (this->*draw)(p, keeper);
+    p.end();
+    update();
+}
+
+void TDiagram::ShowAnalog(TKeeper &keeper)
+{
+    DrawOne(keeper, &TDiagram::DrawAnalog);
+}
+
+void TDiagram::ShowDiscret(TKeeper &keeper)
+{
+    DrawOne(keeper, &TDiagram::DrawDiscret);
+}
+
+void TDiagram::ShowRadio(TKeeper &keeper)
+{
+    DrawOne(keeper, &TDiagram::DrawRadio);
+}
+
+void TDiagram::ShowHistogram(TKeeper &keeper)
+{
+    DrawOne(keeper, &TDiagram::DrawHistogram);
+}
+
 // One point per pixel column; a curve leaving the net runs along nothing
 // and comes back with a line from the edge.
-void TDiagram::ShowAnalog(QPainter &p, TKeeper &keeper)
+void TDiagram::DrawAnalog(QPainter &p, TKeeper &keeper)
 {
     const int xb = Get_xb_net(), xe = Get_xe_net(), yb = Get_yb_net(), ye = Get_ye_net();
     QPolygon run;
@@ -309,7 +346,7 @@ void TDiagram::ShowAnalog(QPainter &p, TKeeper &keeper)
 // Stems from the zero line: a forward pass from the first sample to the
 // right edge, a backward pass to the left edge (sample 0 is drawn twice;
 // negative indices show the symmetric or periodic continuation).
-void TDiagram::ShowDiscret(QPainter &p, TKeeper &keeper)
+void TDiagram::DrawDiscret(QPainter &p, TKeeper &keeper)
 {
     const double xL = PhisToMathX(Get_xb_net());
     const double xR = PhisToMathX(Get_xe_net());
@@ -367,7 +404,7 @@ void TDiagram::DrawSample(QPainter &p, TKeeper &keeper, int i, double v, int y0,
 }
 
 // An envelope symmetric about zero, one column at a time.
-void TDiagram::ShowRadio(QPainter &p, TKeeper &keeper)
+void TDiagram::DrawRadio(QPainter &p, TKeeper &keeper)
 {
     const int yb = Get_yb_net(), ye = Get_ye_net();
     for (int i = Get_xb_net() + 1; i <= Get_xe_net(); ++i) {
@@ -379,7 +416,7 @@ void TDiagram::ShowRadio(QPainter &p, TKeeper &keeper)
 }
 
 // Bars [v − step/2, v + step/2] standing on the zero line.
-void TDiagram::ShowHistogram(QPainter &p, TKeeper &keeper)
+void TDiagram::DrawHistogram(QPainter &p, TKeeper &keeper)
 {
     const double xL = PhisToMathX(Get_xb_net());
     const double xR = PhisToMathX(Get_xe_net());

@@ -58,6 +58,15 @@ public:
     // Cursor over the net while the crosshair is off.
     void SetNetCursor(Qt::CursorShape shape) { netCursor = shape; }
 
+    // One series drawn over the picture in its own pen (nothing for a
+    // hidden one): a continuous curve, stems with marks, an envelope
+    // symmetric about zero, or bars. ShowDiagram draws every series by its
+    // form; these draw one whatever its form.
+    void ShowAnalog(TKeeper &keeper);
+    void ShowDiscret(TKeeper &keeper);
+    void ShowRadio(TKeeper &keeper);
+    void ShowHistogram(TKeeper &keeper);
+
     // Sets one pixel of the picture at (x, y) in values, inside the ranges.
     void ShowPoint(double x, double y, TColor color);
 
@@ -106,10 +115,12 @@ private:
     void DrawYAxis(QPainter &p, const TAxisTicks &ticks);
     void DrawNames(QPainter &p);
     void DrawSeries(QPainter &p);
-    void ShowAnalog(QPainter &p, TKeeper &keeper);
-    void ShowDiscret(QPainter &p, TKeeper &keeper);
-    void ShowRadio(QPainter &p, TKeeper &keeper);
-    void ShowHistogram(QPainter &p, TKeeper &keeper);
+    void SeriesPainter(QPainter &p, const TKeeper &keeper) const;
+    void DrawOne(TKeeper &keeper, void (TDiagram::*draw)(QPainter &, TKeeper &));
+    void DrawAnalog(QPainter &p, TKeeper &keeper);
+    void DrawDiscret(QPainter &p, TKeeper &keeper);
+    void DrawRadio(QPainter &p, TKeeper &keeper);
+    void DrawHistogram(QPainter &p, TKeeper &keeper);
     int ZeroLine(QPainter &p, const TKeeper &keeper);
     QImage MarkSprite(const QPainter &p, int penWidth) const;
     void DrawSample(QPainter &p, TKeeper &keeper, int i, double v, int y0, const QImage &mark);

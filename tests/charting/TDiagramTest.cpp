@@ -265,6 +265,46 @@ private slots:
         QCOMPARE(diagram->Picture().pixel(1, 1), qRgb(0xFF, 0xC0, 0x00));
     }
 
+    void envelopeIsSymmetricAboutZero()
+    {
+        TKeeper &k = *diagram->GetKeeper(0);
+        k.SetConstant(0.5, -1, 1);
+        k.SetColor(clRed);
+        k.Show();
+        diagram->EnableLine(false);
+        diagram->ShowDiagram();
+        diagram->ShowRadio(k);
+        const QImage &img = diagram->Picture();
+        const int x = diagram->MathToPhisX(0.3);
+        const int top = diagram->MathToPhisY(0.5), bottom = diagram->MathToPhisY(-0.5);
+        QCOMPARE(countInColumn(img, x, top, bottom - 1, kRed), bottom - top);
+        QCOMPARE(img.pixel(x, top - 2), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(x, bottom + 1), qRgb(255, 255, 255));
+    }
+
+    void barsStandOnTheZeroLineAndClampedBarsHaveNoTop()
+    {
+        static const double v[3] = {0.5, 5.0, 0.25};
+        TKeeper &k = *diagram->GetKeeper(0);
+        k.SetArray(v, 3, 0, 0.4); // bars 0.2 wide around 0, 0.2 and 0.4
+        k.SetDiscrete();
+        k.SetColor(clBlue);
+        k.Show();
+        diagram->EnableLine(false);
+        diagram->ShowDiagram();
+        diagram->ShowHistogram(k);
+        const QImage &img = diagram->Picture();
+        const int top = diagram->MathToPhisY(0.5);
+        // Bar 0 spans [−0.1, 0.1]: a top at 0.5 between its sides.
+        QVERIFY(countInRow(img, top, diagram->MathToPhisX(-0.08), diagram->MathToPhisX(0.08), kBlue) > 20);
+        QVERIFY(countInColumn(img, diagram->MathToPhisX(-0.1), top + 2, diagram->MathToPhisY(0) - 2, kBlue) > 20);
+        // Bar 1 (value 5) is clamped to the net: its sides reach the top
+        // edge, but it has no top line.
+        const int edge = diagram->Get_yb_net() + 1;
+        QCOMPARE(countInRow(img, edge, diagram->MathToPhisX(0.13), diagram->MathToPhisX(0.27), kBlue), 0);
+        QVERIFY(countInColumn(img, diagram->MathToPhisX(0.1), edge, edge + 5, kBlue) > 0);
+    }
+
     void showPointSetsOnePixelInsideTheRanges()
     {
         diagram->ShowPoint(0.3, 0.3, clRed);
