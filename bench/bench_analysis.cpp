@@ -28,13 +28,20 @@ TPulseParameters exponentialPulse()
     return p;
 }
 
-void BM_RecomputeAll(benchmark::State &state)
+// An analysis with its engine and charts, holding a library pulse.
+struct LoadedAnalysis
 {
+    LoadedAnalysis() { analysis.AcceptLibrarySignal(source); }
     TSpAnEngine engine;
     TDiagramModel DFs, DFAS, DFPS;
-    TAnalysis analysis(engine, DFs, DFAS, DFPS);
-    LibrarySource source(exponentialPulse());
-    analysis.AcceptLibrarySignal(source);
+    TAnalysis analysis{engine, DFs, DFAS, DFPS};
+    LibrarySource source{exponentialPulse()};
+};
+
+void BM_RecomputeAll(benchmark::State &state)
+{
+    LoadedAnalysis loaded;
+    TAnalysis &analysis = loaded.analysis;
     for (auto _ : state)
         analysis.RecomputeAll();
     state.SetLabel("N = " + std::to_string(analysis.N()));
@@ -43,11 +50,8 @@ BENCHMARK(BM_RecomputeAll)->Unit(benchmark::kMillisecond);
 
 void BM_RecomputeDiscrete(benchmark::State &state)
 {
-    TSpAnEngine engine;
-    TDiagramModel DFs, DFAS, DFPS;
-    TAnalysis analysis(engine, DFs, DFAS, DFPS);
-    LibrarySource source(exponentialPulse());
-    analysis.AcceptLibrarySignal(source);
+    LoadedAnalysis loaded;
+    TAnalysis &analysis = loaded.analysis;
     analysis.EditNExit("256");
     analysis.EditMExit("256");
     for (auto _ : state)

@@ -116,8 +116,11 @@ void TDiagramFrame::DiagramMouseMove()
 void TDiagramFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A shown diagram redraws itself when resized; a hidden one gets its
+    // resize event only when shown, but the tools need its net now.
     diagram->setGeometry(rect());
-    diagram->ShowDiagram();
+    if (!diagram->isVisible())
+        diagram->ShowDiagram();
     PlaceTools();
 }
 

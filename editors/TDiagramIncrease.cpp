@@ -176,7 +176,10 @@ void TDiagramIncrease::PlaceDiagram()
     const int spinnerHeight = upDowns[2]->height();
     diagram1->setGeometry(spinnerWidth + 5, 5, std::max(box.width() - spinnerWidth - 20, 40),
                           std::max(box.height() - spinnerHeight - 10 - 5, 30));
-    diagram1->ShowDiagram();
+    // A shown diagram has redrawn itself on the resize; the spinners need
+    // the net of the new size either way.
+    if (!diagram1->isVisible())
+        diagram1->ShowDiagram();
     const QPoint o = diagram1->pos();
     upDowns[0]->move(5, o.y() + diagram1->Get_yb_net());
     upDowns[1]->move(5, o.y() + diagram1->Get_ye_net() - upDowns[1]->height());
@@ -209,8 +212,6 @@ bool TDiagramIncrease::eventFilter(QObject *watched, QEvent *event)
             if (mouse->button() == Qt::LeftButton && leftPressed && diagram1->rect().contains(mouse->pos()))
                 SpeedButtonMeasureClick();
             leftPressed = false;
-        } else if (event->type() == QEvent::Resize && !firstShow) {
-            diagram1->ShowDiagram();
         }
     } else if (watched == scrollBox && event->type() == QEvent::Resize && !firstShow) {
         PlaceDiagram();

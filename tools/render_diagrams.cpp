@@ -45,6 +45,27 @@ void hover(QWidget &d, int x, int y)
     QApplication::sendEvent(&d, &move);
 }
 
+// A pulse (red, 1024 points on [0, 6]) with its 16 samples (blue stems
+// with marks), shown on [−1, 7] × [−0.4, 1].
+void loadSignal(TDiagram &d, const std::vector<double> &curve, const std::vector<double> &samples)
+{
+    d.EnableLine(false);
+    d.SetNameDiagram("Сигнал");
+    d.SetNameX("t,c");
+    d.SetNameY("s(t), В");
+    d.NewKeeperList(2);
+    d.GetKeeper(0)->SetArray(curve.data(), 1024, 0, 6);
+    d.GetKeeper(0)->SetColor(clRed);
+    d.GetKeeper(1)->SetArray(samples.data(), 16, 0, 6);
+    d.GetKeeper(1)->SetDiscrete();
+    d.GetKeeper(1)->SetColor(clBlue);
+    d.GetKeeper(1)->SetMarks(true);
+    d.SetRangeX(-1, 7);
+    d.SetRangeY(-0.4, 1.0);
+    d.EnableLine(true);
+    d.ShowDiagram();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -65,21 +86,7 @@ int main(int argc, char **argv)
     }
     TDiagram signal;
     signal.resize(640, 320);
-    signal.EnableLine(false);
-    signal.SetNameDiagram("Сигнал");
-    signal.SetNameX("t,c");
-    signal.SetNameY("s(t), В");
-    signal.NewKeeperList(2);
-    signal.GetKeeper(0)->SetArray(curve.data(), 1024, 0, 6);
-    signal.GetKeeper(0)->SetColor(clRed);
-    signal.GetKeeper(1)->SetArray(samples.data(), 16, 0, 6);
-    signal.GetKeeper(1)->SetDiscrete();
-    signal.GetKeeper(1)->SetColor(clBlue);
-    signal.GetKeeper(1)->SetMarks(true);
-    signal.SetRangeX(-1, 7);
-    signal.SetRangeY(-0.4, 1.0);
-    signal.EnableLine(true);
-    signal.ShowDiagram();
+    loadSignal(signal, curve, samples);
     save(signal, dir, "signal_continuous_and_discrete");
 
     // An even amplitude spectrum over negative and positive frequencies.
@@ -150,21 +157,7 @@ int main(int argc, char **argv)
     TDiagramFrame frame;
     frame.resize(640, 320);
     TDiagram &framed = *frame.Diagram();
-    framed.EnableLine(false);
-    framed.SetNameDiagram("Сигнал");
-    framed.SetNameX("t,c");
-    framed.SetNameY("s(t), В");
-    framed.NewKeeperList(2);
-    framed.GetKeeper(0)->SetArray(curve.data(), 1024, 0, 6);
-    framed.GetKeeper(0)->SetColor(clRed);
-    framed.GetKeeper(1)->SetArray(samples.data(), 16, 0, 6);
-    framed.GetKeeper(1)->SetDiscrete();
-    framed.GetKeeper(1)->SetColor(clBlue);
-    framed.GetKeeper(1)->SetMarks(true);
-    framed.SetRangeX(-1, 7);
-    framed.SetRangeY(-0.4, 1.0);
-    framed.EnableLine(true);
-    framed.ShowDiagram();
+    loadSignal(framed, curve, samples);
     frame.SaveHomeLimits();
     frame.show();
     hover(framed, 300, 150);
