@@ -9,6 +9,8 @@ packages=(
   libgtest-dev                      # model tests
   libbenchmark-dev libfftw3-dev     # benchmarks; FFTW is the speed reference only
   fonts-liberation fonts-dejavu-core  # the same text rendering on every machine
+  clang libclang-rt-14-dev          # libFuzzer targets (the runtime is only recommended by clang)
+  xvfb xauth                        # window tests on a real X server
 )
 missing=()
 for p in "${packages[@]}"; do

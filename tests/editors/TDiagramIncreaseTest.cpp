@@ -161,7 +161,7 @@ private slots:
                        + "; " + QString::number(d->PhisToMathY(p.y()), 'f', d->GetPrecisionY() + 2).replace('.', ',')
                        + ")";
             QTest::mouseMove(d, QPoint(1, 1));
-            QTest::qWait(10);
+            QTest::qWait(50);
             outside = zoom.ReadOut();
         });
         QCOMPARE(inside, expected);
