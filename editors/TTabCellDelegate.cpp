@@ -60,9 +60,10 @@ void TTabCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
     painter->save();
     const QRect r = option.rect;
-    painter->fillRect(r, option.palette.color(QPalette::Window));
+    // Label cells are disabled items, but their text reads as plain text.
+    painter->fillRect(r, option.palette.color(QPalette::Active, QPalette::Window));
     painter->setFont(option.font);
-    painter->setPen(option.palette.color(QPalette::WindowText));
+    painter->setPen(option.palette.color(QPalette::Active, QPalette::WindowText));
     const QFontMetrics metrics(option.font);
     const int top = r.top() + r.height() / 2 - metrics.height() / 2 - 2;
     painter->drawText(r.left() + 5, top + metrics.ascent(), index.data(Qt::DisplayRole).toString());

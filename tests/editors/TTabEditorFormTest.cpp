@@ -479,7 +479,11 @@ private slots:
             }
             answered = dialog;
             offered << dialog->selectedFiles().value(0);
-            dialog->selectFile(answers[rounds++]);
+            // Typed as a user types it: selectFile() of another folder races
+            // with the dialog's own folder loading.
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(answers[rounds++]);
             static_cast<QDialog *>(dialog)->accept();
             if (rounds < answers.size())
                 QTimer::singleShot(20, &context, answer);
