@@ -6,6 +6,9 @@
 #include "support/QtMessageCapture.h"
 
 #include <QAction>
+#include <QFrame>
+#include <QPointer>
+#include <QToolBar>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -104,6 +107,43 @@ private:
     {
         for (int k = 0; k < count; ++k)
             form->SetCellText(k, QString::number(k));
+    }
+
+
+    // Answers the file dialogs that open one after another by typing the
+    // given names into them; records the name each one offered.
+    struct DialogAnswers {
+        QStringList names;
+        QStringList offered;
+        int rounds = 0;
+        QObject context; // the timers die with it
+        QPointer<QFileDialog> answered;
+        std::function<void()> answer;
+    };
+    void answerFileDialogs(DialogAnswers &a)
+    {
+        a.answer = [&a] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog == a.answered || !dialog->isVisible()) {
+                QTimer::singleShot(20, &a.context, a.answer);
+                return;
+            }
+            a.answered = dialog;
+            a.offered << dialog->selectedFiles().value(0);
+            // Typed as a user types it: selectFile() of another folder races
+            // with the dialog's own folder loading.
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(a.names[a.rounds++]);
+            static_cast<QDialog *>(dialog)->accept();
+            if (a.rounds < a.names.size())
+                QTimer::singleShot(20, &a.context, a.answer);
+        };
+        QTimer::singleShot(20, &a.context, a.answer);
+        QTimer::singleShot(10000, &a.context, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
     }
 
 private slots:
@@ -465,41 +505,61 @@ private slots:
     {
         QTemporaryDir dir;
         type("3");
-        QStringList offered;
-        int rounds = 0;
-        const QStringList answers = {dir.filePath("x.txt"), dir.filePath("y.tbl")};
-        // Timers die with this context, so none outlives the test.
-        QObject context;
-        QPointer<QFileDialog> answered;
-        std::function<void()> answer = [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog == answered || !dialog->isVisible()) {
-                QTimer::singleShot(20, &context, answer);
-                return;
-            }
-            answered = dialog;
-            offered << dialog->selectedFiles().value(0);
-            // Typed as a user types it: selectFile() of another folder races
-            // with the dialog's own folder loading.
-            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-            QVERIFY(name);
-            name->setText(answers[rounds++]);
-            static_cast<QDialog *>(dialog)->accept();
-            if (rounds < answers.size())
-                QTimer::singleShot(20, &context, answer);
-        };
-        QTimer::singleShot(20, &context, answer);
-        QTimer::singleShot(10000, &context, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
+        DialogAnswers a;
+        a.names = {dir.filePath("x.txt"), dir.filePath("y.tbl")};
+        answerFileDialogs(a);
         QtMessageCapture capture;
         form->SpeedButton6()->trigger();
-        QCOMPARE(rounds, 2);
+        QCOMPARE(a.rounds, 2);
         QCOMPARE(capture.messages, QStringList{"Формат файлов с указанным расширением не поддерживатеся."});
-        QVERIFY(offered[0].endsWith("Таблица.tbl"));
-        QVERIFY(offered[1].endsWith("x.tbl"));
+        QVERIFY(a.offered[0].endsWith("Таблица.tbl"));
+        QVERIFY(a.offered[1].endsWith("x.tbl"));
         QCOMPARE(readFile(dir.filePath("y.tbl")), doubles({3.0}));
+    }
+
+    void openAsksAgainForAWrongExtension()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("v.txt"), doubles({7.0})));
+        QVERIFY(writeFile(dir.filePath("v.inp"), doubles({4.0, 5.0})));
+        DialogAnswers a;
+        a.names = {dir.filePath("v.txt"), dir.filePath("v.inp")};
+        answerFileDialogs(a);
+        QtMessageCapture capture;
+        form->SpeedButton5()->trigger();
+        QCOMPARE(a.rounds, 2);
+        QCOMPARE(capture.messages, QStringList{"Формат файлов с указанным расширением не поддерживатеся."});
+        QCOMPARE(form->CellText(0), QString("4"));
+        QCOMPARE(form->CellText(1), QString("5"));
+    }
+
+    void exportCorrectsTheExtensionSilently()
+    {
+        QTemporaryDir dir;
+        type("1\n2");
+        DialogAnswers a;
+        a.names = {dir.filePath("e.txt")};
+        answerFileDialogs(a);
+        QtMessageCapture capture;
+        form->SpeedButton7()->trigger();
+        QCOMPARE(a.rounds, 1);
+        QVERIFY(a.offered[0].endsWith("Таблица"));
+        QVERIFY(capture.messages.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("e.txt")));
+        QCOMPARE(readFile(dir.filePath("e.xls")),
+                 QByteArray("s(0)\ts(1)\ts(2)\ts(3)\ts(4)\ts(5)\ts(6)\ts(7)\ts(8)\ts(9)\t\n1\t2\t"));
+    }
+
+    void movingOverTheWindowHidesThePlotTools()
+    {
+        form->PageControl1()->setCurrentIndex(1);
+        TDiagram *diagram = form->DF()->Diagram();
+        QTRY_VERIFY(diagram->isVisible());
+        QTest::mouseMove(diagram, QPoint(203, 102));
+        QTest::mouseMove(diagram, QPoint(200, 100));
+        QTRY_VERIFY(form->DF()->Panel()->isVisible());
+        QTest::mouseMove(form->ToolBar(), QPoint(300, 5));
+        QTRY_VERIFY(!form->DF()->Panel()->isVisible());
     }
 
     void closeWithoutProcessingBringsBackTheLastAccepted()
