@@ -339,8 +339,12 @@ QString TTabEditorForm::CellText(int k) const
 
 void TTabEditorForm::SetCellText(int k, const QString &text)
 {
-    if (k >= 0 && k < cellCapacity)
-        grid->item(CellRow(k), CellColumn(k))->setText(text);
+    if (k < 0 || k >= cellCapacity)
+        return;
+    QTableWidgetItem *item = grid->item(CellRow(k), CellColumn(k));
+    item->setText(text);
+    // A value read from a file may be longer than a cell shows.
+    item->setToolTip(text.size() > TTabCellDelegate::maxCellLength ? text : QString());
 }
 
 void TTabEditorForm::Collect()

@@ -415,6 +415,7 @@ private slots:
         QCOMPARE(form->CellText(0), QString("1"));
         QCOMPARE(form->CellText(1), QString("-2,5"));
         QCOMPARE(form->CellText(2), QString());
+        QCOMPARE(grid()->item(1, 1)->toolTip(), QString());
         QCOMPARE(form->UsedCount(), 2);
     }
 
@@ -460,6 +461,7 @@ private slots:
         QVERIFY(writeFile(in, bytes));
         QVERIFY(form->OpenTableFile(in));
         QCOMPARE(form->CellText(0), QString("0,30000000000000004"));
+        QCOMPARE(grid()->item(1, 0)->toolTip(), QString("0,30000000000000004"));
         QVERIFY(form->SaveTableFile(out));
         QCOMPARE(readFile(out), bytes);
     }
