@@ -295,10 +295,15 @@ private slots:
         QApplication::sendEvent(grid()->viewport(), &up);
         QCOMPARE(currentIndex(), 14);
         QVERIFY(form->Upward());
+        type("7"); // any key but Up ends the upward run
+        QVERIFY(!form->Upward());
+        type("^");
+        QVERIFY(form->Upward());
+        QCOMPARE(currentIndex(), 4);
         QWheelEvent down(centre, grid()->viewport()->mapToGlobal(centre), {}, QPoint(0, -240), Qt::NoButton,
                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid()->viewport(), &down);
-        QCOMPARE(currentIndex(), 34);
+        QCOMPARE(currentIndex(), 24);
         QVERIFY(!form->Upward());
     }
 
