@@ -2,7 +2,7 @@
 // and closing, hover panels, and the staged copy to the clipboard.
 #include "library/TLibForm.h"
 
-#include "charting/TDiagram.h"
+#include "library/TLibDiagram.h"
 #include "common/NumberText.h"
 #include "common/PictureFunctions.h"
 #include "common/TIconSet.h"
@@ -203,11 +203,11 @@ void TLibForm::CreateToolBar()
 
 void TLibForm::CreateCharts()
 {
-    diagramSignal = new TDiagram(mainPanel);
+    diagramSignal = new TLibDiagram(mainPanel);
     diagramSignal->SetNameDiagram("Сигнал");
     diagramSignal->SetNameX("t, с");
     diagramSignal->SetNameY("s(t), В");
-    diagramSpectr = new TDiagram(mainPanel);
+    diagramSpectr = new TLibDiagram(mainPanel);
     diagramSpectr->SetNameDiagram("         Амплитудный спектр");
     diagramSpectr->SetNameX("f, Гц");
     diagramSpectr->SetNameY("|S(f)|, В/Гц");
@@ -393,16 +393,15 @@ void TLibForm::Redraw()
     RedrawSpectrum(pulse);
 }
 
-// The series is hidden while the ranges change, so that the chart draws
-// the curve once, at the end.
+// Each chart holds its redraws while its series and ranges change, and
+// draws once at the end.
 void TLibForm::RedrawSignal(const TPulse &pulse, double xmin, double xmax, double ymin, double ymax)
 {
-    TKeeper *keeper = diagramSignal->GetKeeper(0);
-    keeper->Hide();
-    keeper->SetFunction(pulse.SignalFunction(), 5, 2 * xmin, 2 * xmax);
+    diagramSignal->HoldRedraw();
+    diagramSignal->GetKeeper(0)->SetFunction(pulse.SignalFunction(), 5, 2 * xmin, 2 * xmax);
     diagramSignal->SetRangeX(xmin, xmax);
     diagramSignal->SetRangeY(ymin, ymax);
-    keeper->Show();
+    diagramSignal->ReleaseRedraw();
     diagramSignal->ShowDiagram();
 }
 
@@ -410,7 +409,7 @@ void TLibForm::RedrawSpectrum(const TPulse &pulse)
 {
     const double F = 5.0 / current.tau;
     TKeeper *keeper = diagramSpectr->GetKeeper(0);
-    keeper->Hide();
+    diagramSpectr->HoldRedraw();
     keeper->SetFunction(pulse.SpectrumFunction(), 200, -15 * F, 15 * F);
     // The 200 points miss f = 0, where a narrow main lobe has its peak;
     // without it the top of a rectangle's spectrum would be cut off.
@@ -418,7 +417,7 @@ void TLibForm::RedrawSpectrum(const TPulse &pulse)
     diagramSpectr->SetRangeY(0, 1.25 * peak);
     diagramSpectr->SetLimitX(-14 * F, 14 * F);
     diagramSpectr->SetRangeX(-2 * F, 2 * F);
-    keeper->Show();
+    diagramSpectr->ReleaseRedraw();
     diagramSpectr->ShowDiagram();
 }
 

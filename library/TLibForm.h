@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/TLibrarySignalSource.h"
+#include "library/TLibDiagram.h"
 #include "library/TPulse.h"
 
 #include <QDialog>
@@ -24,6 +25,7 @@ namespace orvane {
 
 class TDiagram;
 class TDiagramIncrease;
+class TLibDiagram;
 
 class TLibForm : public QDialog, public TLibrarySignalSource
 {
@@ -167,8 +169,8 @@ private:
     QMenuBar *menuBar = nullptr;
     QToolBar *toolBar = nullptr;
     QWidget *mainPanel = nullptr;
-    TDiagram *diagramSignal = nullptr;
-    TDiagram *diagramSpectr = nullptr;
+    TLibDiagram *diagramSignal = nullptr;
+    TLibDiagram *diagramSpectr = nullptr;
     QComboBox *comboBoxF = nullptr;
     QComboBox *comboBoxK = nullptr;
     QComboBox *comboBoxL = nullptr;
