@@ -100,7 +100,7 @@ QString TFormulaPicture::FamilyHtml(int family)
     }
 }
 
-QImage TFormulaPicture::Render(const QString &html, int pixels)
+QImage TFormulaPicture::Render(const QString &html, int pixels, bool opaque)
 {
     QTextDocument document;
     QFont font = SerifFont();
@@ -111,8 +111,8 @@ QImage TFormulaPicture::Render(const QString &html, int pixels)
     document.setHtml(html);
     const QSize size(int(std::ceil(document.idealWidth())) + 8, int(std::ceil(document.size().height())));
     document.setTextWidth(size.width());
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::white : Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -129,17 +129,17 @@ QImage TFormulaPicture::Family(int family)
 
 QImage TFormulaPicture::Tau()
 {
-    return Render("<i>&tau;</i>, с =", 19);
+    return Render("<i>&tau;</i>, с =", 19, false);
 }
 
 QImage TFormulaPicture::Tau001()
 {
-    return Render("<i>&tau;</i><sub>0,01</sub>, с =", 19);
+    return Render("<i>&tau;</i><sub>0,01</sub>, с =", 19, false);
 }
 
 QImage TFormulaPicture::V0()
 {
-    return Render("<i>V</i><sub>0</sub>, В =", 19);
+    return Render("<i>V</i><sub>0</sub>, В =", 19, false);
 }
 
 } // namespace orvane

@@ -298,14 +298,16 @@ void TLibForm::CreateParameterGroup()
     // Both τ pictures end where the edit starts.
     const int top = 24;
     const int tauRight = 230 + imageTi001->width();
-    labelK->move(16, top + 6);
-    labelL->move(76, top + 6);
-    labelM->move(136, top + 6);
     imageTi001->move(tauRight - imageTi001->width(), top);
     imageTi->move(tauRight - imageTi->width(), top);
     imageV0->move(tauRight + 140, top);
     PlaceEditBesideImage(imageTi, editTay);
     PlaceEditBesideImage(imageV0, editV0);
+    // The k, l, m captions on the edits' text line.
+    const int labelTop = editTay->y() + (editTay->height() - labelK->sizeHint().height()) / 2;
+    labelK->move(16, labelTop);
+    labelL->move(76, labelTop);
+    labelM->move(136, labelTop);
 }
 
 // The layout of the main panel for its current size.
