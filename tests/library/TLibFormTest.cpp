@@ -2,6 +2,7 @@
 // the τ and V0 edits, choosing and closing, the chart ranges, the hover
 // panels and the staged copy to the clipboard.
 #include "charting/TDiagram.h"
+#include "editors/TDiagramIncrease.h"
 #include "library/TLibForm.h"
 #include "library/TPulse.h"
 
@@ -438,6 +439,42 @@ private slots:
         QTest::mouseClick(form->SpeedButtonMSig(), Qt::LeftButton);
         QVERIFY(!signal->GetShowFeeler());
         QVERIFY(!form->SpeedButtonMSig()->isChecked());
+    }
+
+    void zoomButtonOpensTheZoomWindow_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("the program's zoom window") << true;
+        QTest::newRow("one made for the use") << false;
+    }
+    void zoomButtonOpensTheZoomWindow()
+    {
+        QFETCH(bool, shared);
+        TDiagramIncrease zoom;
+        if (shared)
+            form->SetZoomWindow(&zoom);
+        Hover(form->DiagramSpectr(), QPoint(200, 200));
+        QTRY_VERIFY(form->PanelSpectr()->isVisible());
+        QString shownTitle;
+        bool opened = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto *window = qobject_cast<TDiagramIncrease *>(QApplication::activeModalWidget());
+            opened = window != nullptr && (!shared || window == &zoom);
+            if (window) {
+                shownTitle = QString::fromStdString(window->Diagram1()->GetNameDiagram());
+                window->SpeedButtonClose()->trigger();
+            }
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        guard.start(10000);
+        QTest::mouseClick(form->SpeedButtonISp(), Qt::LeftButton);
+        QVERIFY(opened);
+        QCOMPARE(shownTitle, QString("         Амплитудный спектр"));
     }
 
     void copy_data()
