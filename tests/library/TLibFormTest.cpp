@@ -402,6 +402,39 @@ private slots:
         QCOMPARE(d->GetYmin(), 0.0);
     }
 
+    void rangesFollowTau_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("tau");
+        QTest::newRow("one-sided power, shortest") << 1 << "0,01" << 0.01;
+        QTest::newRow("one-sided power, longest") << 1 << "100" << 100.0;
+        QTest::newRow("even exponential, longest") << 5 << "100" << 100.0;
+        QTest::newRow("Gaussian, shortest") << 7 << "0,01" << 0.01;
+    }
+    void rangesFollowTau()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, typed);
+        QFETCH(double, tau);
+        form->ShowParameters(Set(family, 1, 1, 1));
+        Type(form->EditTay(), typed);
+        QTest::keyClick(form->EditTay(), Qt::Key_Return);
+        QCOMPARE(form->Current().tau, tau);
+        const bool shifted = family == 1 || family == 4;
+        TDiagram *signal = form->DiagramSignal();
+        QCOMPARE(signal->GetXmin(), shifted ? -0.5 * tau : -tau);
+        QCOMPARE(signal->GetXmax(), shifted ? 1.5 * tau : tau);
+        const double F = 5.0 / tau;
+        TDiagram *spectr = form->DiagramSpectr();
+        QCOMPARE(spectr->GetXmin(), -2 * F);
+        QCOMPARE(spectr->GetXmax(), 2 * F);
+        QCOMPARE(spectr->GetLimitXmin(), -14 * F);
+        QCOMPARE(spectr->GetLimitXmax(), 14 * F);
+        QVERIFY(CountColour(signal->Picture(), kRed) > 100);
+        QVERIFY(CountColour(spectr->Picture(), kRed) > 100);
+    }
+
     void hoverPanels()
     {
         TDiagram *signal = form->DiagramSignal();
