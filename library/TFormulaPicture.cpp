@@ -75,14 +75,14 @@ QString TFormulaPicture::FamilyHtml(int family)
         return Lines({"<i>s</i>(<i>t</i>) = " + exponential + ",&nbsp;&nbsp; <i>z</i> = 2<i>a</i>&middot;|<i>t</i>|/"
                           + tau001,
                       "<i>S</i>(<i>&omega;</i>) = (2<i>A</i>/<i>&alpha;</i>)&middot;"
-                          + ExponentialSum(QString("Re ") + kExponentialTerm) + ",&nbsp;&nbsp; <i>&alpha;</i> = 2<i>a</i>/"
+                          + ExponentialSum(QString("Re[") + kExponentialTerm + "]") + ",&nbsp;&nbsp; <i>&alpha;</i> = 2<i>a</i>/"
                           + tau001,
                       kAmplitudeLine});
     case 6:
         return Lines({"<i>s</i>(<i>t</i>) = sgn <i>t</i>&middot;" + exponential + ",&nbsp;&nbsp; <i>z</i> = "
                           "2<i>a</i>&middot;|<i>t</i>|/" + tau001,
                       "|<i>S</i>(<i>&omega;</i>)| = (2<i>A</i>/<i>&alpha;</i>)&middot;|"
-                          + ExponentialSum(QString("Im ") + kExponentialTerm) + "|,&nbsp;&nbsp; <i>&alpha;</i> = "
+                          + ExponentialSum(QString("Im[") + kExponentialTerm + "]") + "|,&nbsp;&nbsp; <i>&alpha;</i> = "
                           "2<i>a</i>/" + tau001,
                       kAmplitudeLine});
     case 7:
