@@ -5,7 +5,6 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,10 +14,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 6.283185307179586;
 
-// Repeated addition of the grid step to reach t0 is kept for ordinary
-// signals; beyond this many steps the multiple is formed directly.
-constexpr double kMaxGridSteps = 1e6;
-
 // Bounds of a typed T for a table signal, in seconds.
 constexpr double kSmallestTableT = 0.000001;
 constexpr double kLargestTableT = 1000000.0;
@@ -26,26 +21,6 @@ constexpr double kLargestTableT = 1000000.0;
 std::string value(double x)
 {
     return FloatToText(4, x);
-}
-
-// A whole number, blanks around it allowed; a number too large for the
-// type reads as the largest of its sign.
-bool parseInteger(const std::string &text, long long &result)
-{
-    const std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return false;
-    const std::size_t e = text.find_last_not_of(" \t") + 1;
-    const char *first = text.data() + b;
-    const char *last = text.data() + e;
-    const auto [ptr, ec] = std::from_chars(first, last, result);
-    if (ptr != last)
-        return false;
-    if (ec == std::errc::result_out_of_range) {
-        result = *first == '-' ? -1000000 : 1000000;
-        return true;
-    }
-    return ec == std::errc();
 }
 
 } // namespace
@@ -154,13 +129,13 @@ void TAnalysis::ProposeSampling()
     if (t >= UpperT())
         t = 0.9 * UpperT();
     RecomputeDiscrete();
-    tShown = TText(t);
+    tShown = TSamplingGrid::TText(t);
     if (inputMode == InputMode::EnterN && n != proposedN)
         ShowMessage("Предложенное число отсчётов N = " + std::to_string(proposedN)
                     + " больше допустимого. Используется N = " + std::to_string(n) + ".");
     if (inputMode == InputMode::EnterT && t > proposedT)
-        ShowMessage("Предложенный период дискретизации T = " + TText(proposedT)
-                    + " c меньше допустимого. Используется T = " + TText(t) + " c.");
+        ShowMessage("Предложенный период дискретизации T = " + TSamplingGrid::TText(proposedT)
+                    + " c меньше допустимого. Используется T = " + TSamplingGrid::TText(t) + " c.");
     FitSignalRanges();
 }
 
@@ -404,30 +379,6 @@ void TAnalysis::ShowAnalogSpectrum()
     DFPS.GetKeeper(0)->SetArray(analogPhase.data(), AnalogSpectrumPointCount, 0, xa);
 }
 
-// t0 on the grid: the signal's start, or the multiple of T reached from 0
-// toward tmin by repeated addition, not beyond tmin.
-void TAnalysis::GridOrigin()
-{
-    if (gridAnchor == GridAnchor::SignalStart) {
-        t0 = tmin;
-        return;
-    }
-    t0 = 0;
-    if (std::fabs(tmin / t) > kMaxGridSteps) {
-        t0 = std::trunc(tmin / t) * t;
-        return;
-    }
-    if (tmin >= 0) {
-        while (t0 <= tmin)
-            t0 += t;
-        t0 -= t;
-    } else {
-        while (t0 >= tmin)
-            t0 -= t;
-        t0 += t;
-    }
-}
-
 void TAnalysis::DerivedSamplingValues()
 {
     fd = 1 / t;
@@ -436,57 +387,26 @@ void TAnalysis::DerivedSamplingValues()
     omegaF = f * 2 * kPi;
 }
 
-// The least T that still moves t on every step of the grid, wherever the
-// grid lies: a T lost in the rounding of t would leave the grid standing.
-double TAnalysis::SmallestGridStep() const
-{
-    const double reach = std::max(std::fabs(tmin), std::fabs(tmax)) + SampleCapacity * (tmax - tmin);
-    return 2 * (std::nextafter(reach, HUGE_VAL) - reach);
-}
-
-// Grid points t0 + kT below tmax, counted by adding T; limit + 1 means
-// "more than limit".
-int TAnalysis::CountGridPoints(int limit) const
-{
-    int count = 0;
-    for (double x = t0; x < tmax && count <= limit; x += t)
-        ++count;
-    return count;
-}
-
-// Raises T until the grid over the signal fits limit samples; true when
-// it had to.
-bool TAnalysis::FitGridToArrays(int limit)
-{
-    bool raised = false;
-    GridOrigin();
-    for (int i = 0; i < 100 && CountGridPoints(limit) > limit; ++i) {
-        t = std::max(t * 1.01, (tmax - t0) / (limit - 1));
-        GridOrigin();
-        raised = true;
-    }
-    return raised;
-}
-
 void TAnalysis::SampleAnalogSignal()
 {
     rangesValid = false;
     const int limit = SampleCapacity - 1 - m;
-    const double smallest = SmallestGridStep();
+    const double smallest = TSamplingGrid::SmallestStep(tmin, tmax, SampleCapacity);
     if (inputMode == InputMode::EnterN) {
         n = std::clamp(nRequested, 2, limit);
         const double k = (n < 100 && steepEdges) ? 0.99 : 1.0;
         t = std::max((tmax - tmin) * k / (n - 1), smallest);
-        tShown = TText(t);
-        GridOrigin();
+        tShown = TSamplingGrid::TText(t);
+        t0 = TSamplingGrid::Origin(tmin, t, gridAnchor);
     } else {
+        // T is raised where the grid would not fit the arrays.
         bool raised = t < smallest;
         t = std::max(t, smallest);
-        raised = FitGridToArrays(limit) || raised;
+        raised = TSamplingGrid::FitToLimit(tmin, tmax, gridAnchor, limit, t, t0) || raised;
         if (raised)
-            tShown = TText(t);
+            tShown = TSamplingGrid::TText(t);
         // A point on tmax is not a sample.
-        n = nRequested = std::clamp(CountGridPoints(limit), 1, limit);
+        n = nRequested = std::clamp(TSamplingGrid::CountPoints(t0, t, tmax, limit), 1, limit);
     }
     const TKeeper &curve = *DFs.GetKeeper(0);
     double time = t0;
@@ -535,7 +455,7 @@ void TAnalysis::SampleTableSignal()
         tmax = tmin + t;
     tn = tmax;
     nRequested = n;
-    tShown = TText(t);
+    tShown = TSamplingGrid::TText(t);
     DerivedSamplingValues();
     // The Nyquist limit stands in for the spectrum width.
     omegaM = omegaD / 2;
@@ -693,10 +613,7 @@ TAnalysis::TEditResult TAnalysis::EditNExit(const std::string &text)
 {
     if (IsNReadOnly())
         return Result(EditNText(), false, false);
-    long long value = 2;
-    if (!parseInteger(text, value))
-        value = 2;
-    const int corrected = static_cast<int>(std::clamp(value, 2LL, 256LL));
+    const int corrected = TSamplingGrid::EnteredN(text);
     nRequested = corrected;
     if (corrected == n)
         return Result(std::to_string(corrected), false, false);
@@ -710,10 +627,7 @@ TAnalysis::TEditResult TAnalysis::EditNExit(const std::string &text)
 // comes back when M makes room again (see SampleAnalogSignal).
 TAnalysis::TEditResult TAnalysis::EditMExit(const std::string &text)
 {
-    long long value = 0;
-    if (!parseInteger(text, value))
-        value = 0;
-    const int corrected = static_cast<int>(std::clamp(value, 0LL, 256LL));
+    const int corrected = TSamplingGrid::EnteredM(text);
     if (corrected == m)
         return Result(std::to_string(corrected), false, false);
     m = corrected;
@@ -740,22 +654,8 @@ TAnalysis::TEditResult TAnalysis::EditTExit(const std::string &text)
 {
     if (IsTReadOnly() || text == tShown)
         return Result(tShown, false, false);
-    const double lower = LowerT();
-    const double upper = UpperT();
-    std::string shown = text;
-    double entered = 0;
-    if (!TextToFloat(text, entered)) {
-        entered = lower;
-        shown = TText(lower);
-    }
-    if (entered < lower) {
-        entered = lower;
-        shown = TText(entered);
-    }
-    if (upper <= entered) {
-        entered = kind == SignalKind::Table ? upper : 0.9 * upper;
-        shown = TText(entered);
-    }
+    std::string shown;
+    const double entered = TSamplingGrid::EnteredT(text, LowerT(), UpperT(), kind == SignalKind::Table, shown);
     // Small periods compare relative to their size.
     const double unchanged = std::min(0.000001, 0.001 * entered);
     tShown = shown;
@@ -845,23 +745,6 @@ std::string TAnalysis::EditMText() const
 std::string TAnalysis::EditTText() const
 {
     return tShown;
-}
-
-// Four decimals, or as many as four significant digits need when four
-// decimals would leave fewer than two; the exponent form beyond seven.
-std::string TAnalysis::TText(double x)
-{
-    const double magnitude = std::fabs(x);
-    if (!(magnitude < 0.001) || magnitude == 0)
-        return value(x);
-    const int decimals = 3 - static_cast<int>(std::floor(std::log10(magnitude)));
-    if (decimals <= 7)
-        return FloatToText(decimals, x);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3e", x);
-    std::string text = buffer;
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
 }
 
 std::string TAnalysis::Label7() const

@@ -6,6 +6,7 @@
 
 #include "app/TDrawnSignalSource.h"
 #include "app/TLibrarySignalSource.h"
+#include "app/TSamplingGrid.h"
 #include "app/TTableSignalSource.h"
 #include "charting/TDiagramModel.h"
 #include "spectral/TSpAnEngine.h"
@@ -19,7 +20,7 @@ class TAnalysis
 {
 public:
     enum class InputMode { EnterN, EnterT };              // "Вводить число отсчётов" / "… период …"
-    enum class GridAnchor { ZeroAbscissa, SignalStart };  // "Привязать к нулевой абсциссе" / "… к началу сигнала"
+    using GridAnchor = TSamplingGrid::Anchor;
     enum class FrequencyUnit { Circular, Cyclic };        // rad/s / Hz
     enum class SpectrumView { MainPart, OnePeriod, TwoPeriods, FourPeriods };
     enum class SignalKind { None, Drawn, Library, Table };
@@ -189,15 +190,10 @@ private:
     bool AcceptAnalog(TAnalogSnapshot candidate, SignalKind newKind);
     void ProposeSampling();
     void UpdateSignalKindView();
-    void GridOrigin();
-    double SmallestGridStep() const;
-    int CountGridPoints(int limit) const;
-    bool FitGridToArrays(int limit);
     void DerivedSamplingValues();
     TEditResult Result(const std::string &text, bool changed, bool fitted) const;
     double LowerT() const;
     double UpperT() const;
-    static std::string TText(double value);
 
     TSpAnEngine &engine;
     TDiagramModel &DFs;
