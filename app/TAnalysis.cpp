@@ -611,7 +611,8 @@ TAnalysis::TEditResult TAnalysis::Result(const std::string &text, bool changed, 
 
 TAnalysis::TEditResult TAnalysis::EditNExit(const std::string &text)
 {
-    if (IsNReadOnly())
+    // N proposed above 256 stays until the user types another.
+    if (IsNReadOnly() || text == EditNText())
         return Result(EditNText(), false, false);
     const int corrected = TSamplingGrid::EnteredN(text);
     nRequested = corrected;

@@ -581,6 +581,10 @@ TEST_F(AnalysisFixture, MReportsTheNItHoldsBackAndGivesItBack)
     r = analysis->EditMExit("0");
     EXPECT_EQ(r.nText, "799");
     EXPECT_EQ(r.tText, FloatToText(4, 1.0 / 798));
+    // Leaving EditN untouched keeps the proposed N above the typing range.
+    r = analysis->EditNExit(r.nText);
+    EXPECT_FALSE(r.changed);
+    EXPECT_EQ(analysis->N(), 799);
 }
 
 TEST_F(AnalysisFixture, TEntryReportsTheNItMoves)
