@@ -176,9 +176,9 @@ void TableFrom(ByteReader &in, TableSource &source)
         v = raw ? in.Double() : static_cast<int8_t>(in.Byte());
 }
 
-void Step(ByteReader &in, TAnalysis &analysis, DrawnSource &drawn, TableSource &table)
+void Step(ByteReader &in, TSpAnEngine &engine, TAnalysis &analysis, DrawnSource &drawn, TableSource &table)
 {
-    switch (in.Byte() % 12) {
+    switch (in.Byte() % 13) {
     case 0: {
         LibrarySource library(PulseFrom(in)); // gone after acceptance
         analysis.AcceptLibrarySignal(library);
@@ -214,6 +214,18 @@ void Step(ByteReader &in, TAnalysis &analysis, DrawnSource &drawn, TableSource &
         analysis.SetSeriesVisible(b % 3, (b / 3) % 2 == 1);
         break;
     }
+    case 11: {
+        // The width criterion of the module's settings, then everything again.
+        const uint8_t b = in.Byte() % 3;
+        if (b == 0)
+            engine.SetAmplitudeCriterion();
+        else if (b == 1)
+            engine.SetEnergyCriterion();
+        else
+            engine.SetRectangleCriterion();
+        analysis.RecomputeAll();
+        break;
+    }
     default:
         analysis.InvalidateRanges();
         analysis.FitSpectrumRanges();
@@ -234,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DrawnSource drawn;
     TableSource table;
     for (int steps = 0; steps < 24 && !in.AtEnd(); ++steps) {
-        Step(in, analysis, drawn, table);
+        Step(in, engine, analysis, drawn, table);
         CheckState(analysis);
     }
     return 0;

@@ -189,8 +189,11 @@ TEST_F(AnalysisFixture, FFromTheNFinallyUsed)
     EXPECT_TRUE(capture.messages().empty());
 }
 
+// Samples of 1e160 overflow a·a + b·b; the rectangle criterion then gave a
+// NaN width.
 TEST_F(AnalysisFixture, HugeSamplesGiveFiniteQuantitiesOrARefusal)
 {
+    engine.SetRectangleCriterion();
     DrawRectangle(0, 1, 101, 0.2, 0.6);
     const double omegaM = analysis->OmegaM();
     capture.clear();
