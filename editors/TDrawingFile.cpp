@@ -11,7 +11,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::size_t kKeywordSize = 6;
 constexpr std::size_t kLetters = 5;
 
 // Offsets of the header fields.
