@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace orvane {
 
@@ -370,17 +371,39 @@ void TDiagramEditor::LayoutDiagram()
     const QRect wanted(left, 5, area.width() - (upDowns[0]->width() + 20), area.height() - (upDowns[2]->height() + 10));
     if (!wanted.isValid() || wanted == Diagram1->geometry())
         return;
-    const bool drawn = !firstShow && Diagram1->Get_w_out() > 0;
+    const bool drawn = !firstShow && Diagram1->Get_w_out() > 1;
     const double penMathX = drawn ? Diagram1->PhisToMathX(penX) : 0.0;
     const double penMathY = drawn ? Diagram1->PhisToMathY(penY) : 0.0;
+    const double oldStep = drawn ? PixelStep() : 0.0;
     EraseBand();
     Diagram1->setGeometry(wanted);
     Diagram1->ShowDiagram();
-    if (drawn) {
+    if (drawn && Diagram1->Get_w_out() > 1) {
         penX = Diagram1->MathToPhisX(penMathX);
         penY = Diagram1->MathToPhisY(penMathY);
+        RegridSamples(oldStep, penX - Diagram1->MathToPhisX(Diagram1->GetXmin()));
     }
     Redraw();
+}
+
+// After the net changed width: the drawing read on straight lines between
+// its old columns at the new ones, one sample per column up to the pen's.
+void TDiagramEditor::RegridSamples(double oldStep, int columns)
+{
+    if (!samples || count < 2 || columns <= 0 || !(oldStep > 0.0))
+        return;
+    const std::vector<double> old(samples.get(), samples.get() + count);
+    const double xmin = Diagram1->GetXmin();
+    const double end = xmin + oldStep * (count - 1);
+    TKeeper keeper;
+    keeper.SetArray(old.data(), count, xmin, end);
+    if (keeper.GetCount() != count)
+        return;
+    const double step = PixelStep();
+    const int n = std::min(columns, capacity);
+    for (int k = 0; k < n; ++k)
+        samples[k] = keeper.ValueAt(std::min(xmin + k * step, end));
+    count = n;
 }
 
 void TDiagramEditor::PlaceSpinners()

@@ -96,6 +96,7 @@ private:
     void UpDownClick(int number, TUpDown::TUDBtnType button);
     bool AllocateBuffers();
     void LayoutDiagram();
+    void RegridSamples(double oldStep, int columns);
     void PlaceSpinners();
     void TakeSnapshot();
 

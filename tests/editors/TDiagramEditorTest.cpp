@@ -12,8 +12,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
+#include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -52,6 +55,17 @@ void writeBytes(const QString &name, const std::vector<std::uint8_t> &bytes)
     QFile f(name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+// Types a whole path into a file dialog's name field and confirms it, as
+// a user does; the dialog's folder need not have caught up.
+void typeName(QFileDialog *d, const QString &path)
+{
+    if (auto *edit = d->findChild<QLineEdit *>("fileNameEdit"))
+        edit->setText(path);
+    else
+        d->selectFile(path);
+    QMetaObject::invokeMethod(d, "accept");
 }
 
 // Answers the yes/no question, optionally ticking its box.
@@ -405,6 +419,19 @@ private slots:
         click(px + 40, py - 30);
         click(px + 80, py + 10);
         QVERIFY(countOf(*editor) > int(shown.size()));
+        // An opened drawing replaces samples and limits alike.
+        TDrawingFile other;
+        other.Xmin = -4;
+        other.Xmax = 4;
+        other.xLast = 3;
+        other.Ymin = -9;
+        other.Ymax = 9;
+        other.samples = {7, 8, 9, 8, 7};
+        const QString name = dir.filePath("other.dkr");
+        writeBytes(name, other.ToBytes());
+        editor->OpenDrawing(name);
+        QCOMPARE(diagram->GetXmin(), -4.0);
+        QVERIFY(samplesOf(*editor).front() == 7.0);
 
         QString caption, text;
         ModalDialogDriver<TYesNoDialogForm> yes([&](TYesNoDialogForm *d) {
@@ -423,6 +450,10 @@ private slots:
         QCOMPARE(editor->PenX(), px);
         QCOMPARE(editor->PenY(), py);
         QCOMPARE(editor->GetSignalKeeper().GetCount(), int(shown.size()));
+        QCOMPARE(diagram->GetXmin(), 0.0);
+        QCOMPARE(diagram->GetXmax(), 10.0);
+        QCOMPARE(diagram->GetYmin(), -1.0);
+        QCOMPARE(diagram->GetYmax(), 1.0);
     }
 
     void closeYesRestoresLimitsOfAnEmptyShowing()
@@ -687,6 +718,64 @@ private slots:
         QCOMPARE(atLine, QColor(Qt::black));
         // The window keeps its own colours.
         QCOMPARE(diagram->Picture().pixelColor(startX() + 85, zeroY() + 25), QColor(0, 0, 255));
+    }
+
+    // The file commands through their dialogs: a typed name with another
+    // extension is corrected; Open reads it back; a cancelled dialog does
+    // nothing.
+    void saveAndOpenThroughTheDialogs()
+    {
+        drawSomething();
+        const int n = countOf(*editor);
+        QtMessageCapture messages;
+        const QString typed = dir.filePath("dialog.txt");
+        ModalDialogDriver<QFileDialog> save([typed](QFileDialog *d) { typeName(d, typed); });
+        editor->SpeedButtonSave()->trigger();
+        QVERIFY(save.Seen());
+        QVERIFY(!save.Stuck());
+        QVERIFY(QFile::exists(dir.filePath("dialog.dkr")));
+        QCOMPARE(messages.messages,
+                 QStringList{typed + ":\nФормат файлов .txt не поддерживается.Произведена коррекция."});
+
+        ModalDialogDriver<QFileDialog> cancel([](QFileDialog *d) { d->reject(); });
+        editor->SpeedButtonOpen()->trigger();
+        QVERIFY(cancel.Seen());
+        QCOMPARE(countOf(*editor), n);
+
+        ModalDialogDriver<QFileDialog> open([this](QFileDialog *d) { typeName(d, dir.filePath("dialog.dkr")); });
+        editor->SpeedButtonOpen()->trigger();
+        QVERIFY(open.Seen());
+        QVERIFY(!open.Stuck());
+        QVERIFY(countOf(*editor) >= n);
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    void copyPutsThePrintPictureOnTheClipboard()
+    {
+        drawSomething();
+        QGuiApplication::clipboard()->clear();
+        editor->SpeedButtonCopy()->trigger();
+        const QImage image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.size(), diagram->size());
+        QCOMPARE(image.pixelColor(startX() + 85, zeroY() + 25), QColor(Qt::black));
+        QCOMPARE(diagram->Picture().pixelColor(startX() + 85, zeroY() + 25), QColor(0, 0, 255));
+    }
+
+    // A window that changes size keeps the drawing where it was in values.
+    void resizedWindowKeepsTheDrawing()
+    {
+        drawSomething();
+        const double penX = diagram->PhisToMathX(editor->PenX());
+        const double lastY = samplesOf(*editor).back();
+        editor->showNormal();
+        editor->setGeometry(editor->geometry().adjusted(0, 0, -150, -100));
+        QTRY_VERIFY(diagram->Picture().size() == diagram->size());
+        QVERIFY(std::fabs(diagram->PhisToMathX(editor->PenX()) - penX) <= pixelStep());
+        // One sample per column up to the pen's, the last one where it was.
+        QCOMPARE(countOf(*editor), editor->PenX() - startX());
+        QVERIFY(std::fabs(samplesOf(*editor).back() - lastY) < 0.01);
+        QTRY_COMPARE(diagram->Picture().pixelColor(editor->PenX() - 2, diagram->MathToPhisY(lastY)),
+                     QColor(0, 0, 255));
     }
 
     void setDrawColorRedrawsTheLine()

@@ -33,6 +33,14 @@ public:
                 s->seen = true;
                 timer->stop();
                 timer->deleteLater();
+                // A dialog the action failed to close (or a box it opened)
+                // is closed later, so that the test fails instead of hanging.
+                QTimer::singleShot(3000, qApp, [s] {
+                    for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
+                        s->stuck = true;
+                        QApplication::activeModalWidget()->close();
+                    }
+                });
                 s->action(dialog);
             } else if (s->waited > timeoutMs) {
                 timer->stop();
@@ -43,12 +51,15 @@ public:
     }
 
     bool Seen() const { return state->seen; }
+    // Whether modal windows were still open a while after the action.
+    bool Stuck() const { return state->stuck; }
 
 private:
     struct State
     {
         std::function<void(Dialog *)> action;
         bool seen = false;
+        bool stuck = false;
         int waited = 0;
     };
     std::shared_ptr<State> state;
