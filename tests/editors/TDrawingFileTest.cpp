@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <limits>
 #include <string>
 
@@ -116,6 +117,12 @@ std::vector<DamageCase> damageCases()
         {"SampleNaN", with([](Fields &f) { f.samples[1] = kNaN; })},
         {"SampleInfinite", with([](Fields &f) { f.samples[2] = -kInf; })},
     };
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DamageCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
 
 class DamagedDrawingFile : public testing::TestWithParam<DamageCase>
