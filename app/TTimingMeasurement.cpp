@@ -1,6 +1,8 @@
 // The timing page's measurement of the direct against the fast transform.
 #include "app/TTimingMeasurement.h"
 
+#include "spectral/VectorState.h"
+
 #include <algorithm>
 #include <new>
 
@@ -46,6 +48,9 @@ void TTimingMeasurement::TimeTransforms(TSpAnEngine &engine, std::array<double, 
 {
     for (int n = 0; n < kPowers; ++n) {
         engine.SetZeroPower(static_cast<unsigned>(n));
+        // The progress display may have drawn just now; its vector state
+        // would slow the transform and falsify the time.
+        ClearUpperVectorState();
         engine.Calculate(buffer.get(), count);
         // Whole milliseconds would read zero for every fast transform on a
         // current machine; the engine's microseconds keep the fractions.

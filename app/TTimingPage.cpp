@@ -68,13 +68,13 @@ private:
     int x = 2;
 };
 
-// A formula picture of the given width, black on the dialog colour, drawn
-// by write; the picture is cut to what was written.
+// A formula picture, black on a transparent ground, drawn by write; the
+// picture is cut to what was written.
 template <typename Write>
 QPixmap FormulaPicture(Write write)
 {
-    QImage image(200, 28, QImage::Format_RGB32);
-    image.fill(toQColor(clBtnFace));
+    QImage image(200, 28, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     int width = 0;
     {
         QPainter p(&image);

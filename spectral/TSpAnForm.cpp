@@ -1,6 +1,8 @@
 // The spectral engine's progress window and busy cursor.
 #include "spectral/TSpAnForm.h"
 
+#include "spectral/VectorState.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -50,6 +52,9 @@ TSpAnForm::~TSpAnForm()
 void TSpAnForm::BeginBusy()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Drawing before the calculation may have left the vector state that
+    // slows the maths library's sin and cos.
+    ClearUpperVectorState();
 }
 
 void TSpAnForm::EndBusy()
@@ -88,12 +93,15 @@ void TSpAnForm::ProgressStart(const std::string &label, unsigned steps)
     label1->repaint();
     progressBar1->setRange(0, static_cast<int>(steps));
     progressBar1->setValue(0);
+    ClearUpperVectorState();
 }
 
 void TSpAnForm::ProgressStep()
 {
     if (progressBar1->value() < progressBar1->maximum())
         progressBar1->setValue(progressBar1->value() + 1);
+    // The bar may have repainted; the transform goes on after this.
+    ClearUpperVectorState();
 }
 
 void TSpAnForm::showEvent(QShowEvent *event)
@@ -132,6 +140,7 @@ void TSpAnForm::Timer1Timer()
     const std::function<void()> run = std::move(pending);
     pending = nullptr;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    ClearUpperVectorState();
     run();
     QApplication::restoreOverrideCursor();
     closing = true;

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace orvane;
@@ -100,8 +103,6 @@ private slots:
             QVERIFY2(dft[n] > 0, qPrintable(QString("DFT n = %1").arg(n)));
             QVERIFY2(fft[n] > 0, qPrintable(QString("FFT n = %1").arg(n)));
         }
-        for (int n = 1; n < 6; ++n)
-            QVERIFY2(dft[n] > dft[n - 1], qPrintable(QString("DFT n = %1").arg(n)));
 
         // Both series run over 0 … 6 with seven points, the chart shows
         // n = 0 … 5 and times from 0 to the larger maximum.
@@ -117,7 +118,10 @@ private slots:
         QCOMPARE(d->GetXmax(), 5.0);
         QCOMPARE(d->GetLimitXmax(), 5.0);
         QCOMPARE(d->GetYmin(), 0.0);
-        QCOMPARE(d->GetYmax(), std::max(dft[5], fft[5]));
+        // The top is the highest time of either curve (usually the direct
+        // transform's at n = 5, unless another process delayed an earlier one).
+        const double top = std::max(*std::max_element(dft, dft + 7), *std::max_element(fft, fft + 7));
+        QCOMPARE(d->GetYmax(), top);
 
         // The engine ran 256 samples, last of all the fast transform at 2^5.
         QCOMPARE(form->Engine().GetLength(), 8192u);
@@ -125,6 +129,26 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(page->BitBtn1()->isEnabled());
         QVERIFY(!page->MeasureProgress()->isVisible());
+    }
+
+    void theDirectTransformsTimeRisesWithDetail()
+    {
+        // Other processes may delay any transform: the least of several
+        // measurements stands for each point, and more are taken while the
+        // curve does not rise yet.
+        double least[6];
+        std::fill(std::begin(least), std::end(least), 1e300);
+        const auto rising = [&least] { return std::is_sorted(std::begin(least), std::end(least), std::less_equal<>()); };
+        for (int round = 0; round < 6 && (round < 1 || !rising()); ++round) {
+            QTest::mouseClick(page->BitBtn1(), Qt::LeftButton);
+            for (int n = 0; n < 6; ++n)
+                least[n] = std::min(least[n], page->DftTimes()[n]);
+        }
+        for (int n = 1; n < 6; ++n)
+            QVERIFY2(least[n] > least[n - 1], qPrintable(QString("DFT n = %1: %2 ms after %3 ms")
+                                                             .arg(n)
+                                                             .arg(least[n])
+                                                             .arg(least[n - 1])));
     }
 
     void progressIsShownInTheGroupBoxWhileTheTransformsRun()
