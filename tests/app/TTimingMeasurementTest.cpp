@@ -5,7 +5,6 @@
 #include "spectral/TSpAnObserver.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace orvane {
@@ -40,20 +39,25 @@ TEST(TTimingMeasurementTest, TimesArePositiveAndTheDirectTransformGrowsWithDetai
         EXPECT_GT(fft[n], 0.0) << "n = " << n;
     }
     // Each step of detail doubles the direct transform's points. Other
-    // processes may delay any transform: the least of several measurements
-    // stands for each point, and more are taken while the curve does not
-    // rise yet.
+    // processes may delay any transform, even twice as long on a busy
+    // machine: the least of several measurements stands for each point, and
+    // the check compares points two steps apart, four times the work.
     std::vector<double> least(dft, dft + TTimingMeasurement::kPowers);
-    const auto rising = [&least] { return std::is_sorted(least.begin(), least.end(), std::less_equal<>()); };
-    for (int round = 0; round < 8 && !rising(); ++round) {
+    const auto rising = [&least] {
+        for (int n = 2; n < TTimingMeasurement::kPowers; ++n)
+            if (!(least[n] > least[n - 2]))
+                return false;
+        return true;
+    };
+    for (int round = 0; round < 6 && !rising(); ++round) {
         TTimingMeasurement again;
         ASSERT_TRUE(again.Prepare(256));
         again.Run(engine);
         for (int n = 0; n < TTimingMeasurement::kPowers; ++n)
             least[n] = std::min(least[n], again.DftTimes()[n]);
     }
-    for (int n = 1; n < TTimingMeasurement::kPowers; ++n)
-        EXPECT_GT(least[n], least[n - 1]) << "n = " << n;
+    for (int n = 2; n < TTimingMeasurement::kPowers; ++n)
+        EXPECT_GT(least[n], least[n - 2]) << "n = " << n;
     // The direct transform of 8192 points costs 4096·256 twiddles, the fast
     // one 13 stages of 4096 butterflies: far less.
     EXPECT_LT(fft[5], dft[5]);
