@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -89,8 +90,20 @@ private slots:
         TSpAnEngine &engine = form.Engine();
         configure(engine, fft, static_cast<unsigned>(power));
         engine.SetIndication(true);
+        // A window that never closes would hang the calculation: end it
+        // after a while and fail instead.
+        bool stuck = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &form, [&] {
+            stuck = true;
+            form.done(QDialog::Rejected);
+        });
+        watchdog.start(20000);
         engine.Calculate(signal.data(), static_cast<unsigned>(count));
+        watchdog.stop();
 
+        QVERIFY(!stuck);
         QVERIFY(form.visibleDuring);
         QVERIFY(form.modalDuring);
         QVERIFY(form.hourglassDuring);
