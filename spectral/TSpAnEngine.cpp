@@ -560,7 +560,10 @@ void TSpAnEngine::ToPolar(unsigned points)
         const double a = re[p];
         const double b = im[p];
         im[p] = (a == 0.0 && b == 0.0) ? 0.0 : std::atan2(b, a);
-        re[p] = std::sqrt(a * a + b * b);
+        // a·a + b·b overflows for parts above about 1e154; hypot, slower,
+        // serves only there.
+        const double square = a * a + b * b;
+        re[p] = std::isfinite(square) ? std::sqrt(square) : std::hypot(a, b);
     }
 }
 
