@@ -501,8 +501,10 @@ void TDiagram::ShowPoint(double x, double y, TColor color)
         return;
     const int px = MathToPhisX(x);
     const int py = MathToPhisY(y);
-    if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height())
+    if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height()) {
         picture.setPixel(px, py, toQColor(color).rgb());
+        update(px, py, 1, 1);
+    }
 }
 
 void TDiagram::Refresh()

@@ -65,6 +65,21 @@ int countPieces(const QImage &img, QRgb color)
     return pieces;
 }
 
+// Collects the regions of the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    QRegion regions;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions += static_cast<QPaintEvent *>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TDiagramTest : public QObject
@@ -371,6 +386,20 @@ private slots:
         const QImage before = diagram->Picture().copy();
         diagram->ShowPoint(5, 0, clRed);
         QCOMPARE(diagram->Picture(), before);
+    }
+
+    // The point reaches the screen by itself: ShowPoint asks for the paint.
+    void showPointRepaintsItsPixel()
+    {
+        diagram->show();
+        QVERIFY(QTest::qWaitForWindowExposed(diagram.get()));
+        PaintCounter counter;
+        diagram->installEventFilter(&counter);
+        QTest::qWait(50);
+        counter.regions = QRegion();
+        const QPoint at(diagram->MathToPhisX(0.3), diagram->MathToPhisY(0.3));
+        diagram->ShowPoint(0.3, 0.3, clRed);
+        QTRY_VERIFY(counter.regions.contains(at));
     }
 
     void tinyDiagramHasNoLabels()
