@@ -128,29 +128,41 @@ void StagePairRuns(double *xr, double *xi, std::size_t begin, std::size_t end, s
 // The first three stages (spans 2, 4 and 8) on every block of eight points
 // in [begin, end), each block held in registers through all three: these
 // stages consist of many tiny groups, which would otherwise cost a loop
-// each. u holds the seven twiddles of spans 2, 4, 8 (one, two, four).
+// each. The factors hold the seven twiddles of spans 2, 4, 8 (one, two,
+// four). Written with one variable per point, so that the compiler
+// vectorises across blocks (a vector holds the same point of several
+// blocks) rather than within one.
 ORVANE_BUTTERFLY_CLONES
 void FirstThreeStages(double *__restrict xr, double *__restrict xi, std::size_t begin, std::size_t end,
                       const double *__restrict e, const double *__restrict sum, const double *__restrict diff)
 {
-    for (std::size_t base = begin; base < end; base += 8) {
-        double r[8];
-        double i[8];
-        for (unsigned k = 0; k < 8; ++k) {
-            r[k] = xr[base + k];
-            i[k] = xi[base + k];
-        }
-        for (unsigned k = 0; k < 8; k += 2)
-            Butterfly(r[k], i[k], r[k + 1], i[k + 1], e[0], sum[0], diff[0]);
-        for (unsigned k = 0; k < 8; k += 4)
-            for (unsigned g = 0; g < 2; ++g)
-                Butterfly(r[k + g], i[k + g], r[k + g + 2], i[k + g + 2], e[1 + g], sum[1 + g], diff[1 + g]);
-        for (unsigned g = 0; g < 4; ++g)
-            Butterfly(r[g], i[g], r[g + 4], i[g + 4], e[3 + g], sum[3 + g], diff[3 + g]);
-        for (unsigned k = 0; k < 8; ++k) {
-            xr[base + k] = r[k];
-            xi[base + k] = i[k];
-        }
+    const double e1 = e[0], s1 = sum[0], d1 = diff[0];
+    const double e2a = e[1], s2a = sum[1], d2a = diff[1];
+    const double e2b = e[2], s2b = sum[2], d2b = diff[2];
+    const double e4a = e[3], s4a = sum[3], d4a = diff[3];
+    const double e4b = e[4], s4b = sum[4], d4b = diff[4];
+    const double e4c = e[5], s4c = sum[5], d4c = diff[5];
+    const double e4d = e[6], s4d = sum[6], d4d = diff[6];
+    const std::size_t blocks = (end - begin) / 8;
+    for (std::size_t k = 0; k < blocks; ++k) {
+        double *__restrict r = xr + begin + 8 * k;
+        double *__restrict i = xi + begin + 8 * k;
+        double r0 = r[0], r1 = r[1], r2 = r[2], r3 = r[3], r4 = r[4], r5 = r[5], r6 = r[6], r7 = r[7];
+        double i0 = i[0], i1 = i[1], i2 = i[2], i3 = i[3], i4 = i[4], i5 = i[5], i6 = i[6], i7 = i[7];
+        Butterfly(r0, i0, r1, i1, e1, s1, d1);
+        Butterfly(r2, i2, r3, i3, e1, s1, d1);
+        Butterfly(r4, i4, r5, i5, e1, s1, d1);
+        Butterfly(r6, i6, r7, i7, e1, s1, d1);
+        Butterfly(r0, i0, r2, i2, e2a, s2a, d2a);
+        Butterfly(r1, i1, r3, i3, e2b, s2b, d2b);
+        Butterfly(r4, i4, r6, i6, e2a, s2a, d2a);
+        Butterfly(r5, i5, r7, i7, e2b, s2b, d2b);
+        Butterfly(r0, i0, r4, i4, e4a, s4a, d4a);
+        Butterfly(r1, i1, r5, i5, e4b, s4b, d4b);
+        Butterfly(r2, i2, r6, i6, e4c, s4c, d4c);
+        Butterfly(r3, i3, r7, i7, e4d, s4d, d4d);
+        r[0] = r0, r[1] = r1, r[2] = r2, r[3] = r3, r[4] = r4, r[5] = r5, r[6] = r6, r[7] = r7;
+        i[0] = i0, i[1] = i1, i[2] = i2, i[3] = i3, i[4] = i4, i[5] = i5, i[6] = i6, i[7] = i7;
     }
 }
 
