@@ -158,7 +158,6 @@ private slots:
             dialog->reject();
         });
         diagram.SaveBmpFile();
-        QDir::setCurrent(previousFolder);
         QVERIFY2(cancel.Handled(), "no file dialog appeared");
         QCOMPARE(QFileInfo(proposed).fileName(), QString("Диаграмма.bmp"));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
@@ -166,12 +165,17 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
         QVERIFY(capture.messages.isEmpty());
 
+        // The name is typed as a user would, in the folder the dialog shows:
+        // selecting a path elsewhere races with the dialog's folder loading.
         const QString typed = dir.filePath("mine.png");
         FileDialogDriver confirm([typed](QFileDialog *dialog) {
-            dialog->selectFile(typed);
-            QMetaObject::invokeMethod(dialog, "accept");
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(typed);
+            static_cast<QDialog *>(dialog)->accept();
         });
         diagram.SaveBmpFile();
+        QDir::setCurrent(previousFolder);
         QVERIFY2(confirm.Handled(), "no file dialog appeared");
         QVERIFY(QFileInfo::exists(dir.filePath("mine.bmp")));
         QCOMPARE(capture.messages.size(), 1);
