@@ -19,7 +19,8 @@ class ModalDialogDriver
 {
 public:
     // Polls for up to timeoutMs; action gets the dialog and must close it.
-    explicit ModalDialogDriver(std::function<void(Dialog *)> action, int timeoutMs = 5000)
+    // A dialog still open closeAfterMs after it was seen is closed by force.
+    explicit ModalDialogDriver(std::function<void(Dialog *)> action, int timeoutMs = 5000, int closeAfterMs = 3000)
         : state(std::make_shared<State>()), context(std::make_unique<QObject>())
     {
         state->action = std::move(action);
@@ -29,7 +30,7 @@ public:
         timer->setInterval(10);
         std::shared_ptr<State> s = state;
         QObject *owner = context.get();
-        QObject::connect(timer, &QTimer::timeout, timer, [s, timer, owner, timeoutMs] {
+        QObject::connect(timer, &QTimer::timeout, timer, [s, timer, owner, timeoutMs, closeAfterMs] {
             s->waited += timer->interval();
             if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
                 dialog && dialog->isVisible()) {
@@ -39,7 +40,7 @@ public:
                 // opened over it) is closed later, so that the test fails
                 // instead of hanging. Once it is closed nothing is touched:
                 // the next dialog belongs to another driver.
-                QTimer::singleShot(3000, owner, [s, open = QPointer<Dialog>(dialog)] {
+                QTimer::singleShot(closeAfterMs, owner, [s, open = QPointer<Dialog>(dialog)] {
                     for (int i = 0; i < 5 && open && open->isVisible() && QApplication::activeModalWidget(); ++i) {
                         s->stuck = true;
                         QApplication::activeModalWidget()->close();
