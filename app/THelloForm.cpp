@@ -42,9 +42,9 @@ THelloForm::THelloForm(QWidget *parent, QSize screenSize)
 void THelloForm::FormCreate(QSize screen)
 {
     if (screen.width() < 800 && screen.height() < 600) {
-        setWindowState(Qt::WindowMaximized);
         resize(screen);
         image1->setGeometry(0, 0, screen.width() - 2, screen.height() - 2);
+        setWindowState(Qt::WindowMaximized);
     } else {
         resize(TTitlePicture::Width, TTitlePicture::Height);
         image1->setGeometry(rect());
