@@ -272,6 +272,12 @@ void TOrvaneForm::WatchMouseMoves(QWidget *widget)
 void TOrvaneForm::SetEngine(TSpAnEngine &engine)
 {
     analysis = std::make_unique<TAnalysis>(engine, *dfs->Diagram(), *dfas->Diagram(), *dfps->Diagram());
+    // Empty charts until the first signal: no series, just the net.
+    for (TDiagram *d : {dfs->Diagram(), dfas->Diagram(), dfps->Diagram()}) {
+        for (unsigned char k = 0; k < d->GetKeeperListLength(); ++k)
+            d->GetKeeper(k)->Hide();
+        d->ShowDiagram();
+    }
     ShowAnalysisTexts();
 }
 
@@ -460,6 +466,11 @@ bool TOrvaneForm::AcceptTableSignal(const TTableSignalSource &source)
 // shows the parameters and returns to the page "Сигнал".
 void TOrvaneForm::SignalAccepted()
 {
+    TKeeper *samples = dfs->Diagram()->GetKeeper(1);
+    if (!samples->IsVisible()) {
+        samples->Show();
+        dfs->Diagram()->ShowDiagram();
+    }
     EnableAnalysisCommands(true);
     groupBox1->show();
     label5->hide();

@@ -33,13 +33,14 @@ private:
     TPulse pulse;
 };
 
-// A hand-drawn-like curve: a rounded hump and a small dip on [0.2, 1.6] s.
+// A hand-drawn-like curve on [0, 1.8] s: a rounded hump and a small dip
+// on [0.2, 1.6] s.
 class DrawnSource : public TDrawnSignalSource
 {
 public:
-    DrawnSource() : y(701)
+    DrawnSource() : y(901)
     {
-        for (int i = 0; i < 701; ++i) {
+        for (int i = 0; i < 901; ++i) {
             const double t = i * 0.002;
             double v = 0;
             if (t > 0.2 && t < 1.2)
@@ -48,7 +49,7 @@ public:
                 v = -0.4 * std::sin((t - 1.2) * 3.14159265358979 / 0.4);
             y[i] = v;
         }
-        keeper.SetArray(y.data(), 701, 0.0, 1.4);
+        keeper.SetArray(y.data(), 901, 0.0, 1.8);
     }
     const TKeeper &GetSignalKeeper() const override { return keeper; }
     const double *GetSamples(int &count) const override
