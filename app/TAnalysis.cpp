@@ -5,7 +5,6 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace orvane {
@@ -14,33 +13,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 6.283185307179586;
 
-// Repeated addition of the grid step to reach t0 is kept for ordinary
-// signals; beyond this many steps the multiple is formed directly.
-constexpr double kMaxGridSteps = 1e6;
+// Bounds of a typed T for a table signal, in seconds.
+constexpr double kSmallestTableT = 0.000001;
+constexpr double kLargestTableT = 1000000.0;
 
 std::string value(double x)
 {
     return FloatToText(4, x);
-}
-
-// A whole number, blanks around it allowed; a number too large for the
-// type reads as the largest of its sign.
-bool parseInteger(const std::string &text, long long &result)
-{
-    const std::size_t b = text.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return false;
-    const std::size_t e = text.find_last_not_of(" \t") + 1;
-    const char *first = text.data() + b;
-    const char *last = text.data() + e;
-    const auto [ptr, ec] = std::from_chars(first, last, result);
-    if (ptr != last)
-        return false;
-    if (ec == std::errc::result_out_of_range) {
-        result = *first == '-' ? -1000000 : 1000000;
-        return true;
-    }
-    return ec == std::errc();
 }
 
 } // namespace
@@ -48,7 +27,7 @@ bool parseInteger(const std::string &text, long long &result)
 TAnalysis::TAnalysis(TSpAnEngine &engine, TDiagramModel &DFs, TDiagramModel &DFAS, TDiagramModel &DFPS)
     : engine(engine), DFs(DFs), DFAS(DFAS), DFPS(DFPS), analogSamples(2050, 0.0), samples(SampleCapacity, 0.0),
       analogAmplitude(4100, 0.0), analogPhase(4100, 0.0), dftAmplitude(SampleCapacity, 0.0),
-      dftPhase(SampleCapacity, 0.0), trialCurve(AnalogPointCount, 0.0)
+      dftPhase(SampleCapacity, 0.0)
 {
     CreateSeries();
 }
@@ -89,75 +68,118 @@ double TAnalysis::DeltaX() const
 
 bool TAnalysis::AcceptDrawnSignal(const TDrawnSignalSource &source)
 {
-    double start, end;
-    bool steep;
-    DrawnSupport(source, start, end, steep);
-    const TKeeper &keeper = source.GetSignalKeeper();
-    BuildCurve([&keeper](double x) { return keeper.ValueAt(x); }, start, end, trialCurve.data());
-    if (RefuseCurve(trialCurve.data()))
-        return false;
-    drawn = &source;
-    AcceptAnalog(SignalKind::Drawn);
-    return true;
+    return AcceptAnalog(DrawnSnapshot(source), SignalKind::Drawn);
 }
 
 bool TAnalysis::AcceptLibrarySignal(const TLibrarySignalSource &source)
 {
-    double start, end;
-    LibrarySupport(source, start, end);
-    BuildCurve(source.GetSignalFunction(), start, end, trialCurve.data());
-    if (RefuseCurve(trialCurve.data()))
-        return false;
-    library = &source;
-    AcceptAnalog(SignalKind::Library);
-    return true;
+    return AcceptAnalog(LibrarySnapshot(source), SignalKind::Library);
 }
 
-void TAnalysis::AcceptTableSignal(const TTableSignalSource &source)
+bool TAnalysis::AcceptTableSignal(const TTableSignalSource &source)
 {
-    table = &source;
+    int count = 0;
+    const double *values = source.GetValues(count);
+    count = values ? std::clamp(count, 0, SampleCapacity) : 0;
+    std::vector<double> copy(values, values + count);
+    if (std::any_of(copy.begin(), copy.end(), [](double v) { return !std::isfinite(v); })) {
+        ShowMessage("Таблица содержит недопустимые значения. Сигнал не принят.");
+        return false;
+    }
+    tableValues = std::move(copy);
     kind = SignalKind::Table;
     UpdateSignalKindView();
     t = 1.0;
     m = 0;
     RecomputeDiscrete();
     FitSignalRanges();
+    return true;
 }
 
-// A new analog signal proposes N = 2·Nmin, M = 0, T = Tmax/2; N is kept
-// within the sample arrays, and the user is told when it had to be.
-void TAnalysis::AcceptAnalog(SignalKind newKind)
+// The candidate becomes the signal only when its curve and its spectrum
+// width are usable; otherwise the previous signal stays as it was.
+bool TAnalysis::AcceptAnalog(TAnalogSnapshot candidate, SignalKind newKind)
 {
+    if (RefuseCurve(candidate.curve) || RefuseWidth(candidate))
+        return false;
+    analog = std::move(candidate);
     kind = newKind;
     UpdateSignalKindView();
+    rangesValid = false;
     AnalogPass();
     ShowAnalogSpectrum();
+    ProposeSampling();
+    return true;
+}
+
+// A new analog signal proposes N = 2·Nmin, M = 0, T = Tmax/2. N is kept
+// within the sample arrays and T within the bounds of its entry; where the
+// grid over the signal would not fit the arrays T is raised. The user is
+// told whenever the proposal could not be used as it stands.
+void TAnalysis::ProposeSampling()
+{
     m = 0;
-    t = tMax / 2;
-    const int proposed = 2 * nMin;
-    n = std::clamp(proposed, 2, SampleCapacity - 1 - m);
-    if (n != proposed)
-        ShowMessage("Предложенное число отсчётов N = " + std::to_string(proposed) + " больше допустимого. Используется N = "
-                    + std::to_string(n) + ".");
+    const int proposedN = 2 * nMin;
+    n = nRequested = std::clamp(proposedN, 2, SampleCapacity - 1 - m);
+    const double proposedT = tMax / 2;
+    t = proposedT;
+    if (t < LowerT())
+        t = LowerT();
+    if (t >= UpperT())
+        t = 0.9 * UpperT();
     RecomputeDiscrete();
+    tShown = TSamplingGrid::TText(t);
+    if (inputMode == InputMode::EnterN && n != proposedN)
+        ShowMessage("Предложенное число отсчётов N = " + std::to_string(proposedN)
+                    + " больше допустимого. Используется N = " + std::to_string(n) + ".");
+    if (inputMode == InputMode::EnterT && t > proposedT)
+        ShowMessage("Предложенный период дискретизации T = " + TSamplingGrid::TText(proposedT)
+                    + " c меньше допустимого. Используется T = " + TSamplingGrid::TText(t) + " c.");
     FitSignalRanges();
 }
 
 // A curve that is zero everywhere has no spectrum width to derive the
 // sampling from; one with values that are not finite has no spectrum.
-bool TAnalysis::RefuseCurve(const double *curve)
+bool TAnalysis::RefuseCurve(const std::vector<double> &curve)
 {
     bool anyNonZero = false;
-    for (int i = 0; i < AnalogPointCount; ++i) {
-        if (!std::isfinite(curve[i])) {
+    for (double v : curve) {
+        if (!std::isfinite(v)) {
             ShowMessage("Сигнал содержит недопустимые значения. Сигнал не принят.");
             return true;
         }
-        anyNonZero = anyNonZero || curve[i] != 0.0;
+        anyNonZero = anyNonZero || v != 0.0;
     }
     if (!anyNonZero)
         ShowMessage("Сигнал равен нулю на всём интервале. Сигнал не принят.");
     return !anyNonZero;
+}
+
+// The sampling is derived from the spectrum width: a width (or ωm, Tmax,
+// Nmin) that is not finite leaves nothing to sample by. The engine's arrays,
+// which the discrete spectrum series show, are restored for the old signal.
+bool TAnalysis::RefuseWidth(const TAnalogSnapshot &candidate)
+{
+    const double width = candidate.end - candidate.start;
+    TWidthQuantities q;
+    bool usable = std::isfinite(width) && width > 0;
+    if (usable) {
+        engine.SetFFT(true);
+        engine.SetMaxLength(false);
+        engine.SetZeroPower(4);
+        engine.SetWmax(kPi);
+        engine.Calculate(candidate.curve.data(), AnalogPointCount);
+        usable = ComputeWidthQuantities(engine.GetWm(), candidate.start, candidate.end, q);
+    }
+    if (usable)
+        return false;
+    ShowMessage("Ширину спектра сигнала определить не удалось. Сигнал не принят.");
+    if (HasSignal()) {
+        const bool valid = rangesValid;
+        DiscreteSpectrumPass();
+        rangesValid = valid; // the same values as before
+    }
+    return true;
 }
 
 void TAnalysis::BuildCurve(const TSignalFunction &signal, double start, double end, double *curve)
@@ -168,14 +190,6 @@ void TAnalysis::BuildCurve(const TSignalFunction &signal, double start, double e
         curve[i] = signal(x);
         x += step; // accumulated, not recomputed from i
     }
-}
-
-TSignalFunction TAnalysis::CurrentSignal() const
-{
-    if (kind == SignalKind::Library)
-        return library->GetSignalFunction();
-    const TKeeper &keeper = drawn->GetSignalKeeper();
-    return [&keeper](double x) { return keeper.ValueAt(x); };
 }
 
 // ---- Support of the signal ----
@@ -220,21 +234,38 @@ bool TAnalysis::SteepEdgeTest(const double *y, int count, double x0, double step
     return std::fabs(w - half) < 0.05 * w;
 }
 
-void TAnalysis::DrawnSupport(const TDrawnSignalSource &source, double &start, double &end, bool &steep)
+TAnalysis::TAnalogSnapshot TAnalysis::DrawnSnapshot(const TDrawnSignalSource &source)
 {
+    TAnalogSnapshot snapshot;
     const TKeeper &keeper = source.GetSignalKeeper();
     int count = 0;
     const double *y = source.GetSamples(count);
     const double A = std::max(std::fabs(keeper.GetYmin()), std::fabs(keeper.GetYmax()));
-    steep = SteepEdgeTest(y, count, keeper.GetXmin(), keeper.GetStep(), A, keeper.GetXmin(), keeper.GetXmax(),
-                          start, end);
+    snapshot.steep = SteepEdgeTest(y, count, keeper.GetXmin(), keeper.GetStep(), A, keeper.GetXmin(),
+                                   keeper.GetXmax(), snapshot.start, snapshot.end);
+    snapshot.curve.resize(AnalogPointCount);
+    BuildCurve([&keeper](double x) { return keeper.ValueAt(x); }, snapshot.start, snapshot.end,
+               snapshot.curve.data());
+    return snapshot;
 }
 
-void TAnalysis::LibrarySupport(const TLibrarySignalSource &source, double &start, double &end)
+// Support [0, τ] or [−τ/2, τ/2]; the steep-edge test of a drawing is run
+// on the pulse's own curve, and its support stays the one of its duration.
+TAnalysis::TAnalogSnapshot TAnalysis::LibrarySnapshot(const TLibrarySignalSource &source)
 {
+    TAnalogSnapshot snapshot;
     const double d = source.GetTau();
-    start = source.GetSymmetry() != 0 ? -d / 2 : 0.0;
-    end = source.GetSymmetry() != 0 ? d / 2 : d;
+    snapshot.start = source.GetSymmetry() != 0 ? -d / 2 : 0.0;
+    snapshot.end = source.GetSymmetry() != 0 ? d / 2 : d;
+    snapshot.curve.resize(AnalogPointCount);
+    BuildCurve(source.GetSignalFunction(), snapshot.start, snapshot.end, snapshot.curve.data());
+    double peak = 0, start, end;
+    for (double v : snapshot.curve)
+        peak = std::max(peak, std::fabs(v));
+    const double step = (snapshot.end - snapshot.start) / (AnalogPointCount - 1);
+    snapshot.steep = SteepEdgeTest(snapshot.curve.data(), AnalogPointCount, snapshot.start, step, peak,
+                                   snapshot.start, snapshot.end, start, end);
+    return snapshot;
 }
 
 // ---- Passes ----
@@ -269,28 +300,20 @@ void TAnalysis::AnalogPass()
     if (!AnalogSignal())
         return;
     rangesValid = false;
-    if (kind == SignalKind::Library)
-        LibrarySupport(*library, tmin, tmax);
-    else
-        DrawnSupport(*drawn, tmin, tmax, steepEdges);
+    tmin = analog.start;
+    tmax = analog.end;
+    steepEdges = analog.steep;
     analogStep = (tmax - tmin) / (AnalogPointCount - 1);
-    BuildCurve(CurrentSignal(), tmin, tmax, analogSamples.data());
-    if (kind == SignalKind::Library) {
-        // The same steep-edge test on the pulse's own curve; its support
-        // stays the one of its duration.
-        double peak = 0, start, end;
-        for (int i = 0; i < AnalogPointCount; ++i)
-            peak = std::max(peak, std::fabs(analogSamples[i]));
-        steepEdges = SteepEdgeTest(analogSamples.data(), AnalogPointCount, tmin, analogStep, peak, tmin, tmax,
-                                   start, end);
-    }
+    std::copy(analog.curve.begin(), analog.curve.end(), analogSamples.begin());
 
     engine.SetFFT(true);
     engine.SetMaxLength(false);
     engine.SetZeroPower(4);
     engine.SetWmax(kPi);
     engine.Calculate(analogSamples.data(), AnalogPointCount);
-    WidthQuantities(engine.GetWm());
+    TWidthQuantities q;
+    if (ComputeWidthQuantities(engine.GetWm(), tmin, tmax, q)) // checked when the signal was accepted
+        ApplyWidthQuantities(q);
 
     DFs.GetKeeper(0)->SetArray(analogSamples.data(), AnalogPointCount, tmin, tmax);
     int K = 0;
@@ -302,14 +325,34 @@ void TAnalysis::AnalogPass()
     }
 }
 
-void TAnalysis::WidthQuantities(double W)
+// False when any of the quantities is not finite or ωm is not positive;
+// Nmin is converted to an integer only when it is.
+bool TAnalysis::ComputeWidthQuantities(double W, double start, double end, TWidthQuantities &q)
 {
-    omegaM = analogStep != 0 ? W / analogStep : 0.0;
-    fm = omegaM * (1 / (2 * kPi));
-    tMax = kPi / omegaM;
-    nMin = static_cast<int>(std::trunc((tmax - tmin) * omegaM * (1 / kPi) + 1));
-    fMax = 1 / (tmax - tmin);
-    omegaMax = fMax * 2 * kPi;
+    const double step = (end - start) / (AnalogPointCount - 1);
+    q.omegaM = step != 0 ? W / step : 0.0;
+    q.fm = q.omegaM * (1 / (2 * kPi));
+    q.tMax = kPi / q.omegaM;
+    const double nMinValue = (end - start) * q.omegaM * (1 / kPi) + 1;
+    q.fMax = 1 / (end - start);
+    q.omegaMax = q.fMax * 2 * kPi;
+    const bool finite = std::isfinite(q.omegaM) && q.omegaM > 0 && std::isfinite(q.fm) && std::isfinite(q.tMax)
+                        && q.tMax > 0 && std::isfinite(nMinValue) && nMinValue < 1e6 && std::isfinite(q.fMax)
+                        && std::isfinite(q.omegaMax);
+    if (!finite)
+        return false;
+    q.nMin = static_cast<int>(std::trunc(nMinValue));
+    return true;
+}
+
+void TAnalysis::ApplyWidthQuantities(const TWidthQuantities &q)
+{
+    omegaM = q.omegaM;
+    fm = q.fm;
+    tMax = q.tMax;
+    nMin = q.nMin;
+    fMax = q.fMax;
+    omegaMax = q.omegaMax;
 }
 
 void TAnalysis::ShowAnalogSpectrum()
@@ -335,30 +378,6 @@ void TAnalysis::ShowAnalogSpectrum()
     DFPS.GetKeeper(0)->SetArray(analogPhase.data(), AnalogSpectrumPointCount, 0, xa);
 }
 
-// t0 on the grid: the signal's start, or the multiple of T reached from 0
-// toward tmin by repeated addition, not beyond tmin.
-void TAnalysis::GridOrigin()
-{
-    if (gridAnchor == GridAnchor::SignalStart) {
-        t0 = tmin;
-        return;
-    }
-    t0 = 0;
-    if (std::fabs(tmin / t) > kMaxGridSteps) {
-        t0 = std::trunc(tmin / t) * t;
-        return;
-    }
-    if (tmin >= 0) {
-        while (t0 <= tmin)
-            t0 += t;
-        t0 -= t;
-    } else {
-        while (t0 >= tmin)
-            t0 -= t;
-        t0 += t;
-    }
-}
-
 void TAnalysis::DerivedSamplingValues()
 {
     fd = 1 / t;
@@ -370,17 +389,23 @@ void TAnalysis::DerivedSamplingValues()
 void TAnalysis::SampleAnalogSignal()
 {
     rangesValid = false;
+    const int limit = SampleCapacity - 1 - m;
+    const double smallest = TSamplingGrid::SmallestStep(tmin, tmax, SampleCapacity);
     if (inputMode == InputMode::EnterN) {
+        n = std::clamp(nRequested, 2, limit);
         const double k = (n < 100 && steepEdges) ? 0.99 : 1.0;
-        t = (tmax - tmin) * k / (n - 1);
-    }
-    GridOrigin();
-    if (inputMode == InputMode::EnterT) {
-        // Grid points below tmax; a point on tmax is not a sample.
-        int count = 0;
-        for (double x = t0; x < tmax && count < SampleCapacity - 1 - m; x += t)
-            ++count;
-        n = std::max(count, 1);
+        t = std::max((tmax - tmin) * k / (n - 1), smallest);
+        tShown = TSamplingGrid::TText(t);
+        t0 = TSamplingGrid::Origin(tmin, t, gridAnchor);
+    } else {
+        // T is raised where the grid would not fit the arrays.
+        bool raised = t < smallest;
+        t = std::max(t, smallest);
+        raised = TSamplingGrid::FitToLimit(tmin, tmax, gridAnchor, limit, t, t0) || raised;
+        if (raised)
+            tShown = TSamplingGrid::TText(t);
+        // A point on tmax is not a sample.
+        n = nRequested = std::clamp(TSamplingGrid::CountPoints(t0, t, tmax, limit), 1, limit);
     }
     const TKeeper &curve = *DFs.GetKeeper(0);
     double time = t0;
@@ -394,12 +419,13 @@ void TAnalysis::SampleAnalogSignal()
         time += t;
     }
     tn = time;
-    DerivedSamplingValues();
-    if (tn == t0) {
+    if (tn == t0 && n + m + 2 <= SampleCapacity) {
         tn += t;
         n += 1;
         samples[1] = 0;
     }
+    // F from the N finally used.
+    DerivedSamplingValues();
     TKeeper &series = *DFs.GetKeeper(1);
     series.SetArray(samples.data(), n + m, t0, tn);
     series.SetDiscrete();
@@ -409,10 +435,8 @@ void TAnalysis::SampleAnalogSignal()
 void TAnalysis::SampleTableSignal()
 {
     rangesValid = false;
-    int count = 0;
-    const double *values = table->GetValues(count);
-    count = values ? std::clamp(count, 0, SampleCapacity - 1 - m) : 0;
-    std::copy(values, values + count, samples.begin());
+    const int count = std::min(static_cast<int>(tableValues.size()), SampleCapacity - 1 - m);
+    std::copy(tableValues.begin(), tableValues.begin() + count, samples.begin());
     n = count;
     if (n == 0) {
         samples[0] = 0;
@@ -429,6 +453,8 @@ void TAnalysis::SampleTableSignal()
     if (tmax == tmin)
         tmax = tmin + t;
     tn = tmax;
+    nRequested = n;
+    tShown = TSamplingGrid::TText(t);
     DerivedSamplingValues();
     // The Nyquist limit stands in for the spectrum width.
     omegaM = omegaD / 2;
@@ -490,7 +516,9 @@ void TAnalysis::DftPass()
             angle += dAngle;
         }
         double phase = (re == 0 && im == 0) ? 0.0 : std::atan2(im, re);
-        const double amplitude = std::sqrt(re * re + im * im);
+        double amplitude = std::sqrt(re * re + im * im);
+        if (!std::isfinite(amplitude))
+            amplitude = std::hypot(re, im); // the squares overflowed
         phase = wrap(phase - wrap(omegaK * t0));
         omegaK += omegaF;
         if (amplitude <= 0.00001)
@@ -528,10 +556,10 @@ void TAnalysis::FitSignalRanges()
     DFs.SetRangeY(std::min(source.GetYmin(), 0.0), std::max(source.GetYmax(), 0.0));
 }
 
-void TAnalysis::FitSpectrumRanges()
+bool TAnalysis::FitSpectrumRanges()
 {
     if (rangesValid || !HasSignal())
-        return;
+        return false;
     // A hidden or never loaded analog spectrum does not count.
     const TKeeper &analog = *DFAS.GetKeeper(0);
     double top = t * DFAS.GetKeeper(1)->GetYmax();
@@ -560,6 +588,7 @@ void TAnalysis::FitSpectrumRanges()
     DFPS.EnableLine(true);
     DFPS.SetRangeY(-kPi, 1.2 * kPi);
     rangesValid = true;
+    return true;
 }
 
 // ---- Edits and modes ----
@@ -574,103 +603,113 @@ bool TAnalysis::IsTReadOnly() const
     return kind != SignalKind::Table && inputMode != InputMode::EnterT;
 }
 
+TAnalysis::TEditResult TAnalysis::Result(const std::string &text, bool changed, bool fitted) const
+{
+    return {text, changed, fitted, EditNText(), EditMText(), EditTText()};
+}
+
 TAnalysis::TEditResult TAnalysis::EditNExit(const std::string &text)
 {
-    if (IsNReadOnly())
-        return {EditNText(), false};
-    long long value = 2;
-    if (!parseInteger(text, value))
-        value = 2;
-    const int corrected = static_cast<int>(std::clamp(value, 2LL, 256LL));
+    // N proposed above 256 stays until the user types another.
+    if (IsNReadOnly() || text == EditNText())
+        return Result(EditNText(), false, false);
+    const int corrected = TSamplingGrid::EnteredN(text);
+    nRequested = corrected;
     if (corrected == n)
-        return {std::to_string(corrected), false};
+        return Result(std::to_string(corrected), false, false);
     n = corrected;
     RecomputeDiscrete();
     FitSignalRanges();
-    return {std::to_string(corrected), true};
+    return Result(EditNText(), true, HasSignal());
 }
 
+// M holds N within the arrays (N + M + 1 ≤ capacity); the N asked for
+// comes back when M makes room again (see SampleAnalogSignal).
 TAnalysis::TEditResult TAnalysis::EditMExit(const std::string &text)
 {
-    long long value = 0;
-    if (!parseInteger(text, value))
-        value = 0;
-    const int corrected = static_cast<int>(std::clamp(value, 0LL, 256LL));
+    const int corrected = TSamplingGrid::EnteredM(text);
     if (corrected == m)
-        return {std::to_string(corrected), false};
+        return Result(std::to_string(corrected), false, false);
     m = corrected;
-    // In the T-entry mode N follows the grid; N + M must stay within the arrays.
-    n = std::min(n, SampleCapacity - 1 - m);
     RecomputeDiscrete();
     FitSignalRanges();
-    return {std::to_string(corrected), true};
+    return Result(EditMText(), true, HasSignal());
+}
+
+// An analog signal bounds T by its support. A table has no support apart
+// from T itself, so its bounds are fixed.
+double TAnalysis::LowerT() const
+{
+    return kind == SignalKind::Table ? kSmallestTableT : (tmax - tmin) * 0.002;
+}
+
+// T of an analog signal must stay below this (at or above it T becomes
+// 0,9 of it); T of a table is at most this.
+double TAnalysis::UpperT() const
+{
+    return kind == SignalKind::Table ? kLargestTableT : tmax - tmin;
 }
 
 TAnalysis::TEditResult TAnalysis::EditTExit(const std::string &text)
 {
-    if (IsTReadOnly())
-        return {EditTText(), false};
-    const double width = tmax - tmin;
-    const double lower = width * 0.002;
-    std::string shown = text;
-    double entered = 0;
-    if (!TextToFloat(text, entered)) {
-        entered = lower;
-        shown = value(lower);
-    }
-    if (entered < lower) {
-        entered = lower;
-        shown = value(entered);
-    }
-    if (width <= entered) {
-        entered = 0.9 * width;
-        shown = value(entered);
-    }
-    if (std::fabs(t - entered) < 0.000001)
-        return {shown, false};
+    if (IsTReadOnly() || text == tShown)
+        return Result(tShown, false, false);
+    std::string shown;
+    const double entered = TSamplingGrid::EnteredT(text, LowerT(), UpperT(), kind == SignalKind::Table, shown);
+    // Small periods compare relative to their size.
+    const double unchanged = std::min(0.000001, 0.001 * entered);
+    tShown = shown;
+    if (std::fabs(t - entered) < unchanged)
+        return Result(tShown, false, false);
     t = entered;
     RecomputeDiscrete();
     FitSignalRanges();
-    return {shown, true};
+    return Result(tShown, true, HasSignal());
 }
 
-void TAnalysis::SetGridAnchor(GridAnchor anchor)
+bool TAnalysis::SetGridAnchor(GridAnchor anchor)
 {
     gridAnchor = anchor;
+    if (!HasSignal())
+        return false;
     RecomputeDiscrete();
     FitSignalRanges();
     FitSpectrumRanges();
+    return true;
 }
 
-void TAnalysis::SetFrequencyUnit(FrequencyUnit unit, bool spectrumPageActive)
+bool TAnalysis::SetFrequencyUnit(FrequencyUnit unit, bool spectrumPageActive)
 {
     if (unit == frequencyUnit)
-        return;
+        return false;
     frequencyUnit = unit;
     RecomputeAll();
-    if (spectrumPageActive)
-        FitSpectrumRanges();
+    return spectrumPageActive && FitSpectrumRanges();
 }
 
-void TAnalysis::SetSpectrumView(SpectrumView view)
+bool TAnalysis::SetSpectrumView(SpectrumView view)
 {
     if (view == spectrumView)
-        return;
+        return false;
     spectrumView = view;
     rangesValid = false;
-    FitSpectrumRanges();
+    return FitSpectrumRanges();
 }
 
-void TAnalysis::SetSeriesVisible(int series, bool visible)
+// The analog spectrum enters the amplitude range, so showing or hiding it
+// fits the spectrum ranges again.
+bool TAnalysis::SetSeriesVisible(int series, bool visible)
 {
     if (series < 0 || series > 2)
-        return;
+        return false;
     showSeries[series] = visible;
     UpdateSignalKindView();
     DFAS.ShowDiagram();
     DFPS.ShowDiagram();
-    if (series == 0)
-        FitSpectrumRanges();
+    if (series != 0)
+        return false;
+    rangesValid = false;
+    return FitSpectrumRanges();
 }
 
 void TAnalysis::UpdateSignalKindView()
@@ -705,7 +744,7 @@ std::string TAnalysis::EditMText() const
 
 std::string TAnalysis::EditTText() const
 {
-    return value(t);
+    return tShown;
 }
 
 std::string TAnalysis::Label7() const

@@ -6,6 +6,7 @@
 
 #include "app/TDrawnSignalSource.h"
 #include "app/TLibrarySignalSource.h"
+#include "app/TSamplingGrid.h"
 #include "app/TTableSignalSource.h"
 #include "charting/TDiagramModel.h"
 #include "spectral/TSpAnEngine.h"
@@ -19,7 +20,7 @@ class TAnalysis
 {
 public:
     enum class InputMode { EnterN, EnterT };              // "Вводить число отсчётов" / "… период …"
-    enum class GridAnchor { ZeroAbscissa, SignalStart };  // "Привязать к нулевой абсциссе" / "… к началу сигнала"
+    using GridAnchor = TSamplingGrid::Anchor;
     enum class FrequencyUnit { Circular, Cyclic };        // rad/s / Hz
     enum class SpectrumView { MainPart, OnePeriod, TwoPeriods, FourPeriods };
     enum class SignalKind { None, Drawn, Library, Table };
@@ -30,12 +31,15 @@ public:
     // Capacity of the sample and DFT arrays: N + M + 1 never exceeds it.
     static constexpr int SampleCapacity = 800;
 
-    // What an edit shows after its exit handler, and whether the value
-    // changed (and so the charts were recomputed).
+    // What the edits show after an exit handler. An exit can change the
+    // other two fields as well (M lowers N, N and M move T), so all three
+    // texts are given back every time.
     struct TEditResult
     {
-        std::string text;
-        bool changed;
+        std::string text;         // what the edit that was left shows now
+        bool changed;             // something was recomputed
+        bool rangesFitted;        // chart ranges were refitted: the window saves its frames' home limits
+        std::string nText, mText, tText; // what EditN, EditM, EditT show now
     };
 
     // The engine and the three charts (signal, amplitude, phase) belong to
@@ -45,28 +49,28 @@ public:
     // The series lists of the three charts with their colours and marks.
     void CreateSeries();
 
-    // A source closed with a signal: the signal replaces the current one and
-    // everything is recomputed. An analog signal that is zero everywhere (or
-    // not finite) is refused with a message and nothing changes. The source
-    // is read again by later recomputations and must outlive the analysis.
+    // A source closed with a signal: the signal replaces the current one,
+    // everything is recomputed and the ranges are fitted. What the analysis
+    // needs is copied at once; the source is never read again. An analog
+    // signal that is zero everywhere, not finite, or whose spectrum width
+    // is not finite is refused with a message and nothing changes.
     bool AcceptDrawnSignal(const TDrawnSignalSource &source);
     bool AcceptLibrarySignal(const TLibrarySignalSource &source);
-    void AcceptTableSignal(const TTableSignalSource &source);
+    bool AcceptTableSignal(const TTableSignalSource &source);
 
-    // Passes; without a signal they do nothing.
+    // Recomputation; without a signal they do nothing.
     void RecomputeAll();
     void RecomputeDiscrete();
-    void AnalogPass();
-    void ShowAnalogSpectrum();
-    void SampleAnalogSignal();
-    void SampleTableSignal();
-    void DiscreteSpectrumPass();
-    void DftPass();
     void FitSignalRanges();
-    void FitSpectrumRanges();
+    // Does nothing while the ranges are valid; true when it fitted them.
+    bool FitSpectrumRanges();
+    // The ranges are to be fitted again at the next FitSpectrumRanges
+    // (leaving the timing page).
+    void InvalidateRanges() { rangesValid = false; }
 
-    // Edit exits: the typed text in, the text to show out (corrected
-    // silently), recomputing when the value changed.
+    // Edit exits: the typed text in, the texts to show out (corrected
+    // silently), recomputing when the value changed. Leaving an edit whose
+    // text was not changed changes nothing.
     TEditResult EditNExit(const std::string &text);
     TEditResult EditMExit(const std::string &text);
     TEditResult EditTExit(const std::string &text);
@@ -75,13 +79,15 @@ public:
 
     // Menu modes.
     void SetInputMode(InputMode mode) { inputMode = mode; }
-    void SetGridAnchor(GridAnchor anchor);
+    // Each returns true when chart ranges were refitted, so that the window
+    // can save its frames' home limits.
+    bool SetGridAnchor(GridAnchor anchor);
     // spectrumPageActive: the spectrum ranges are refitted at once.
-    void SetFrequencyUnit(FrequencyUnit unit, bool spectrumPageActive);
-    void SetSpectrumView(SpectrumView view);
+    bool SetFrequencyUnit(FrequencyUnit unit, bool spectrumPageActive);
+    bool SetSpectrumView(SpectrumView view);
     // Series 0 (analog spectrum), 1 (discrete spectrum) or 2 (DFT) of both
     // spectrum charts; showing or hiding the analog one refits the ranges.
-    void SetSeriesVisible(int series, bool visible);
+    bool SetSeriesVisible(int series, bool visible);
     InputMode GetInputMode() const { return inputMode; }
     GridAnchor GetGridAnchor() const { return gridAnchor; }
     FrequencyUnit GetFrequencyUnit() const { return frequencyUnit; }
@@ -145,22 +151,49 @@ public:
                             double fallbackMin, double fallbackMax, double &start, double &end);
 
 private:
+    // What an accepted analog signal leaves behind: its support, its
+    // 1024-point curve and the steep-edge verdict.
+    struct TAnalogSnapshot
+    {
+        double start = 0, end = 1;
+        bool steep = false;
+        std::vector<double> curve;
+    };
+    // The quantities derived from the spectrum width.
+    struct TWidthQuantities
+    {
+        double omegaM = 0, fm = 0, tMax = 0, fMax = 0, omegaMax = 0;
+        int nMin = 0;
+    };
+
+    // The passes, in the order RecomputeAll and RecomputeDiscrete run them.
+    void AnalogPass();
+    void ShowAnalogSpectrum();
+    void SampleAnalogSignal();
+    void SampleTableSignal();
+    void DiscreteSpectrumPass();
+    void DftPass();
+
     bool HasSignal() const { return kind != SignalKind::None; }
     bool AnalogSignal() const { return kind == SignalKind::Drawn || kind == SignalKind::Library; }
     double X() const;
     double DeltaX() const;
-    static void DrawnSupport(const TDrawnSignalSource &source, double &start, double &end, bool &steep);
-    static void LibrarySupport(const TLibrarySignalSource &source, double &start, double &end);
+    static TAnalogSnapshot DrawnSnapshot(const TDrawnSignalSource &source);
+    static TAnalogSnapshot LibrarySnapshot(const TLibrarySignalSource &source);
     static bool SteepEdgeTest(const double *y, int count, double x0, double step, double A, double fallbackMin,
                               double fallbackMax, double &start, double &end);
     static void BuildCurve(const TSignalFunction &signal, double start, double end, double *curve);
-    static bool RefuseCurve(const double *curve);
-    TSignalFunction CurrentSignal() const;
-    void WidthQuantities(double W);
-    void AcceptAnalog(SignalKind newKind);
+    static bool RefuseCurve(const std::vector<double> &curve);
+    static bool ComputeWidthQuantities(double W, double start, double end, TWidthQuantities &q);
+    void ApplyWidthQuantities(const TWidthQuantities &q);
+    bool RefuseWidth(const TAnalogSnapshot &candidate);
+    bool AcceptAnalog(TAnalogSnapshot candidate, SignalKind newKind);
+    void ProposeSampling();
     void UpdateSignalKindView();
-    void GridOrigin();
     void DerivedSamplingValues();
+    TEditResult Result(const std::string &text, bool changed, bool fitted) const;
+    double LowerT() const;
+    double UpperT() const;
 
     TSpAnEngine &engine;
     TDiagramModel &DFs;
@@ -168,9 +201,8 @@ private:
     TDiagramModel &DFPS;
 
     SignalKind kind = SignalKind::None;
-    const TDrawnSignalSource *drawn = nullptr;
-    const TLibrarySignalSource *library = nullptr;
-    const TTableSignalSource *table = nullptr;
+    TAnalogSnapshot analog;
+    std::vector<double> tableValues;
     InputMode inputMode = InputMode::EnterN;
     GridAnchor gridAnchor = GridAnchor::ZeroAbscissa;
     FrequencyUnit frequencyUnit = FrequencyUnit::Circular;
@@ -185,8 +217,12 @@ private:
     int nMin = 0;
     double fMax = 0.0, omegaMax = 0.0;
     int n = 10;
+    // The N last entered or proposed; M may hold N below it for a while.
+    int nRequested = 10;
     int m = 0;
     double t = 0.0;
+    // What EditT shows: a T typed and taken as it stands keeps its text.
+    std::string tShown = "0,0000";
     double fd = 0.0, omegaD = 0.0, f = 0.0, omegaF = 0.0;
     double t0 = 0.0;
     double tn = 0.0;
@@ -199,7 +235,6 @@ private:
     std::vector<double> analogPhase;
     std::vector<double> dftAmplitude;
     std::vector<double> dftPhase;
-    std::vector<double> trialCurve;
 };
 
 } // namespace orvane

@@ -49,6 +49,18 @@ TPulse::TPulse(const TPulseParameters &parameters) : p(parameters)
     p.tau = std::isnan(p.tau) ? 1.0 : std::clamp(p.tau, 0.01, 100.0);
     p.V0 = std::isnan(p.V0) ? 1.0 : std::clamp(p.V0, 0.01, 100.0);
     A = ComputeAmplitude();
+    if (p.family <= 3)
+        SamplePowerPulse();
+}
+
+void TPulse::SamplePowerPulse()
+{
+    const bool oneSided = p.family == 1;
+    const double end = oneSided ? p.tau : p.tau / 2;
+    powerStep = oneSided ? p.tau / 199 : (p.tau / 2) / 299;
+    powerSamples.reserve(oneSided ? 201 : 301);
+    for (double t = 0; t <= end; t += powerStep)
+        powerSamples.push_back(oneSided ? OneSidedPower(t) : EvenPower(t));
 }
 
 const char *TPulse::FamilyName(int family)
@@ -170,21 +182,22 @@ double TPulse::Spectrum(double f) const
 // family, 300 points of [0, τ/2] for the symmetric ones.
 double TPulse::PowerSpectrum(double omega) const
 {
-    if (p.family == 1) {
-        const double h = p.tau / 199;
-        double C = 0, S = 0;
-        for (double t = 0; t <= p.tau; t += h) {
-            const double s = OneSidedPower(t);
-            C += s * std::cos(omega * t);
-            S += s * std::sin(omega * t);
-        }
-        return std::sqrt((h * C) * (h * C) + (h * S) * (h * S));
+    // cos(ωt) and sin(ωt) by rotating through e^(jωh) point after point:
+    // one sine and cosine per value instead of one per point, which keeps
+    // a whole curve of the spectrum quick to draw.
+    const double stepCos = std::cos(omega * powerStep), stepSin = std::sin(omega * powerStep);
+    double c = 1.0, s = 0.0;
+    double C = 0, S = 0;
+    for (const double v : powerSamples) {
+        C += v * c;
+        S += v * s;
+        const double next = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = next;
     }
-    const double h = (p.tau / 2) / 299;
-    double D = 0;
-    for (double t = 0; t <= p.tau / 2; t += h)
-        D += EvenPower(t) * (p.family == 2 ? std::cos(omega * t) : std::sin(omega * t));
-    return 2 * h * std::fabs(D);
+    if (p.family == 1)
+        return std::sqrt((powerStep * C) * (powerStep * C) + (powerStep * S) * (powerStep * S));
+    return 2 * powerStep * std::fabs(p.family == 2 ? C : S);
 }
 
 // Term by term: ∫₀^∞ t^n·e^(−αt)·e^(−jωt) dt = n!/(α + jω)^(n+1).

@@ -4,6 +4,8 @@
 
 #include "common/TSignalFunction.h"
 
+#include <vector>
+
 namespace orvane {
 
 struct TPulseParameters
@@ -53,8 +55,15 @@ private:
     double ExponentialSpectrum(double omega) const;
     double GaussianSpectrum(double omega) const;
 
+    void SamplePowerPulse();
+
     TPulseParameters p;
     double A;
+    // Families 1–3: the pulse at the points of the spectrum's rectangle
+    // sum (t = 0, h, 2h, … by repeated addition) and the step h; they do
+    // not depend on the frequency, so each spectrum value reuses them.
+    std::vector<double> powerSamples;
+    double powerStep = 0.0;
 };
 
 } // namespace orvane

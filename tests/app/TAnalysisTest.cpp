@@ -2,6 +2,7 @@
 // the DFT and the spectra against independent references, units, views
 // and ranges.
 #include "app/AnalysisFixture.h"
+#include "common/NumberText.h"
 
 #include <cmath>
 #include <complex>
@@ -505,17 +506,172 @@ TEST_F(AnalysisFixture, SignalRangesIncludeZero)
 
 TEST_F(AnalysisFixture, SeriesVisibility)
 {
-    DrawRectangle(0, 1, 101, 0, 0.5);
+    // A triangle sampled at its two ends only: the discrete spectrum is
+    // far below the analog one.
+    std::vector<double> y(1001);
+    for (int i = 0; i <= 1000; ++i)
+        y[i] = std::max(0.0, 0.2 - std::fabs(i / 1000.0 - 0.5));
+    drawn.Load(y, 0, 1);
+    ASSERT_TRUE(analysis->AcceptDrawnSignal(drawn));
+    analysis->EditNExit("2");
+    analysis->FitSpectrumRanges();
+    const double analogTop = DFAS.GetKeeper(0)->GetYmax();
+    const double discreteTop = analysis->T() * DFAS.GetKeeper(1)->GetYmax();
+    ASSERT_GT(analogTop, 1.01 * discreteTop);
+    EXPECT_NEAR(DFAS.GetYmax(), 1.1 * analogTop, 1e-12);
+
     const int before = DFAS.redraws;
-    analysis->SetSeriesVisible(2, false);
+    EXPECT_FALSE(analysis->SetSeriesVisible(2, false));
     EXPECT_FALSE(DFAS.GetKeeper(2)->IsVisible());
     EXPECT_FALSE(DFPS.GetKeeper(2)->IsVisible());
     EXPECT_GT(DFAS.redraws, before);
-    analysis->SetSeriesVisible(0, false);
+
+    // Without the analog spectrum the discrete one sets the height.
+    EXPECT_TRUE(analysis->SetSeriesVisible(0, false));
     EXPECT_FALSE(DFAS.GetKeeper(0)->IsVisible());
-    analysis->SetSeriesVisible(0, true);
+    EXPECT_FALSE(DFPS.GetKeeper(0)->IsVisible());
+    EXPECT_NEAR(DFAS.GetYmax(), 1.1 * discreteTop, 1e-12);
+    EXPECT_TRUE(analysis->SetSeriesVisible(0, true));
     EXPECT_TRUE(DFPS.GetKeeper(0)->IsVisible());
+    EXPECT_NEAR(DFAS.GetYmax(), 1.1 * analogTop, 1e-12);
     EXPECT_TRUE(analysis->RangesValid());
+}
+
+// ---- What the window is told ----
+
+TEST_F(AnalysisFixture, EveryLabelText)
+{
+    table.values = {1, 2, 3, 4};
+    analysis->AcceptTableSignal(table); // T = 1, N = 4, tmax = 3
+    EXPECT_EQ(analysis->Label7(), "fд = 1,0000 Гц");
+    EXPECT_EQ(analysis->Label12(), " = 6,2832 рад/\xd1\x81"); // Cyrillic с
+    EXPECT_EQ(analysis->Label10(), "F = 0,2500 Гц");
+    EXPECT_EQ(analysis->Label17(), " = 1,5708 рад/\xd1\x81");
+    EXPECT_EQ(analysis->Label20(), " = 3,1416 рад/\xd1\x81");
+    EXPECT_EQ(analysis->Label21(), "fm = 0,5000 Гц");
+    EXPECT_EQ(analysis->Label22(), "Tmax = 1,0000 c"); // Latin c
+    EXPECT_EQ(analysis->Label23(), "Nmin = 4");
+    EXPECT_EQ(analysis->Label24(), "Fmax = 0,3333 Гц");
+    EXPECT_EQ(analysis->Label27(), " = 2,0944 рад/c"); // Latin c
+    EXPECT_EQ(analysis->EditNText(), "4");
+    EXPECT_EQ(analysis->EditMText(), "0");
+    EXPECT_EQ(analysis->EditTText(), "1,0000");
+}
+
+TEST_F(AnalysisFixture, MReportsTheNItHoldsBackAndGivesItBack)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> noise(-1, 1);
+    std::vector<double> y(1024);
+    for (double &v : y)
+        v = noise(rng);
+    drawn.Load(y, 0, 1);
+    ASSERT_TRUE(analysis->AcceptDrawnSignal(drawn));
+    ASSERT_EQ(analysis->N(), 799);
+    TAnalysis::TEditResult r = analysis->EditMExit("256");
+    EXPECT_TRUE(r.changed);
+    EXPECT_TRUE(r.rangesFitted);
+    EXPECT_EQ(r.text, "256");
+    EXPECT_EQ(r.mText, "256");
+    EXPECT_EQ(r.nText, "543");
+    EXPECT_EQ(analysis->N(), 543);
+    EXPECT_EQ(r.tText, analysis->EditTText());
+    EXPECT_EQ(r.tText, FloatToText(4, 1.0 / 542));
+
+    r = analysis->EditMExit("0");
+    EXPECT_EQ(r.nText, "799");
+    EXPECT_EQ(r.tText, FloatToText(4, 1.0 / 798));
+    // Leaving EditN untouched keeps the proposed N above the typing range.
+    r = analysis->EditNExit(r.nText);
+    EXPECT_FALSE(r.changed);
+    EXPECT_EQ(analysis->N(), 799);
+}
+
+TEST_F(AnalysisFixture, TEntryReportsTheNItMoves)
+{
+    DrawRectangle(0, 1, 101, 0, 1);
+    analysis->SetInputMode(TAnalysis::InputMode::EnterT);
+    TAnalysis::TEditResult r = analysis->EditTExit("0,25");
+    EXPECT_EQ(r.text, "0,25");
+    EXPECT_EQ(r.tText, "0,25");
+    EXPECT_EQ(r.nText, "4");
+    EXPECT_EQ(r.mText, "0");
+    r = analysis->EditMExit("3");
+    EXPECT_EQ(r.nText, "4");
+    EXPECT_EQ(r.tText, "0,25");
+}
+
+TEST_F(AnalysisFixture, UntouchedTTextChangesNothing)
+{
+    DrawRectangle(0, 1, 101, 0, 1);
+    analysis->EditNExit("150"); // T = 1/149 without the steep-edge factor
+    const double T = analysis->T();
+    ASSERT_EQ(analysis->EditTText(), "0,0067");
+    analysis->SetInputMode(TAnalysis::InputMode::EnterT);
+    const TAnalysis::TEditResult r = analysis->EditTExit(analysis->EditTText());
+    EXPECT_FALSE(r.changed);
+    EXPECT_FALSE(r.rangesFitted);
+    EXPECT_EQ(analysis->T(), T);
+    EXPECT_EQ(analysis->N(), 150);
+    EXPECT_EQ(r.nText, "150");
+}
+
+struct TTextCase
+{
+    const char *name;
+    const char *typed;
+    const char *shown;
+    double value;
+};
+
+class TableTText : public AnalysisFixture, public testing::WithParamInterface<TTextCase>
+{
+};
+
+// A table recomputes its T text; a T too small for four decimals keeps
+// four significant digits and reads back as the same T.
+TEST_P(TableTText, ShowsTheValue)
+{
+    table.values = {1, 0.5, 0.25};
+    analysis->AcceptTableSignal(table);
+    const TTextCase &c = GetParam();
+    const TAnalysis::TEditResult r = analysis->EditTExit(c.typed);
+    EXPECT_EQ(r.text, c.shown);
+    EXPECT_EQ(r.tText, c.shown);
+    EXPECT_DOUBLE_EQ(analysis->T(), c.value);
+    double back = 0;
+    ASSERT_TRUE(TextToFloat(r.tText, back));
+    EXPECT_NEAR(back, c.value, 0.0005 * c.value);
+    EXPECT_FALSE(analysis->EditTExit(r.tText).changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableTText,
+    testing::Values(TTextCase{"Plain", "0,25", "0,2500", 0.25}, TTextCase{"Thousandth", "0,001", "0,0010", 0.001},
+                    TTextCase{"BelowAThousandth", "0,00012346", "0,0001235", 0.00012346},
+                    TTextCase{"Tiny", "0.0000123456", "1,235e-05", 0.0000123456},
+                    TTextCase{"Smallest", "0", "1,000e-06", 0.000001}),
+    [](const testing::TestParamInfo<TTextCase> &info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisFixture, CommandsTellWhenRangesWereFitted)
+{
+    EXPECT_FALSE(analysis->SetGridAnchor(TAnalysis::GridAnchor::SignalStart)); // no signal yet
+    EXPECT_FALSE(analysis->EditMExit("3").rangesFitted);
+    DrawRectangle(0, 1, 101, 0.2, 0.6);
+    EXPECT_TRUE(analysis->SetGridAnchor(TAnalysis::GridAnchor::ZeroAbscissa));
+    EXPECT_TRUE(analysis->RangesValid());
+    EXPECT_TRUE(analysis->EditNExit("40").rangesFitted);
+    EXPECT_FALSE(analysis->EditNExit("40").rangesFitted);
+    EXPECT_TRUE(analysis->SetSpectrumView(TAnalysis::SpectrumView::OnePeriod));
+    EXPECT_FALSE(analysis->SetSpectrumView(TAnalysis::SpectrumView::OnePeriod));
+    EXPECT_FALSE(analysis->SetFrequencyUnit(TAnalysis::FrequencyUnit::Cyclic, false));
+    EXPECT_FALSE(analysis->RangesValid());
+    EXPECT_TRUE(analysis->SetFrequencyUnit(TAnalysis::FrequencyUnit::Circular, true));
+    EXPECT_TRUE(analysis->RangesValid());
+    analysis->InvalidateRanges();
+    EXPECT_FALSE(analysis->RangesValid());
+    EXPECT_TRUE(analysis->FitSpectrumRanges());
+    EXPECT_FALSE(analysis->FitSpectrumRanges());
 }
 
 } // namespace
