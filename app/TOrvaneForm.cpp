@@ -11,6 +11,8 @@
 #include "common/TNumericKeyFilter.h"
 #include "editors/TDiagramFrame.h"
 #include "editors/TDiagramIncrease.h"
+#include "editors/TTabEditorForm.h"
+#include "library/TLibForm.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -46,9 +48,10 @@ TOrvaneForm::TOrvaneForm(QWidget *parent, bool showSplash) : QMainWindow(parent)
 
 TOrvaneForm::~TOrvaneForm()
 {
+    // Tabs going away must not look like a page change to the handlers.
+    pageControl1->disconnect(this);
     // The splash belongs to no window; it must not outlive the program.
-    if (helloForm)
-        helloForm->close();
+    delete helloForm.data();
 }
 
 // ---- Construction ----
@@ -269,8 +272,10 @@ void TOrvaneForm::WatchMouseMoves(QWidget *widget)
     widget->installEventFilter(this);
 }
 
+// Called once, at start-up.
 void TOrvaneForm::SetEngine(TSpAnEngine &engine)
 {
+    this->engine = &engine;
     analysis = std::make_unique<TAnalysis>(engine, *dfs->Diagram(), *dfas->Diagram(), *dfps->Diagram());
     // Empty charts until the first signal: no series, just the net.
     for (TDiagram *d : {dfs->Diagram(), dfas->Diagram(), dfps->Diagram()}) {
@@ -418,16 +423,34 @@ void TOrvaneForm::ShowAxisCaptions()
 
 // ---- Signal sources ----
 
+void TOrvaneForm::PrepareGraphEditor()
+{
+    graphEditorUnopened = false;
+}
+
 void TOrvaneForm::N2Click()
 {
+    PrepareGraphEditor();
 }
 
 void TOrvaneForm::N3Click()
 {
+    if (!tabEditorForm)
+        return;
+    if (tableEditorUnopened) {
+        tabEditorForm->setWindowTitle("Orvane: Табличное задание сигнала");
+        tableEditorUnopened = false;
+    }
+    tabEditorForm->exec();
+    if (tabEditorForm->IsAccepted())
+        AcceptTableSignal(*tabEditorForm);
 }
 
 void TOrvaneForm::SpeedButton11Click()
 {
+    PrepareGraphEditor();
+    if (libForm && libForm->RunModal())
+        AcceptLibrarySignal(*libForm);
 }
 
 bool TOrvaneForm::AcceptDrawnSignal(const TDrawnSignalSource &source)
@@ -457,7 +480,8 @@ bool TOrvaneForm::AcceptTableSignal(const TTableSignalSource &source)
     if (!analysis)
         return false;
     THourglass hourglass;
-    analysis->AcceptTableSignal(source);
+    if (!analysis->AcceptTableSignal(source))
+        return false;
     SignalAccepted();
     return true;
 }
@@ -482,6 +506,7 @@ void TOrvaneForm::SignalAccepted()
 
 // ---- Настройка ----
 
+// The settings act from the next computation; nothing is recomputed now.
 void TOrvaneForm::N6Click()
 {
 }
@@ -502,9 +527,10 @@ void TOrvaneForm::GridAnchorClick(TAnalysis::GridAnchor anchor)
     if (!analysis)
         return;
     THourglass hourglass;
-    analysis->SetGridAnchor(anchor);
+    const bool fitted = analysis->SetGridAnchor(anchor);
     ShowAnalysisTexts();
-    SaveHomeLimits();
+    if (fitted)
+        SaveHomeLimits();
 }
 
 void TOrvaneForm::N13Click()
@@ -552,10 +578,7 @@ void TOrvaneForm::SeriesClick(int series, QAction *item)
     if (!analysis)
         return;
     THourglass hourglass;
-    analysis->SetSeriesVisible(series, item->isChecked());
-    dfas->Diagram()->ShowDiagram();
-    dfps->Diagram()->ShowDiagram();
-    if (series == 0)
+    if (analysis->SetSeriesVisible(series, item->isChecked()))
         SaveHomeLimits();
 }
 
@@ -575,10 +598,11 @@ void TOrvaneForm::FrequencyUnitClick(TAnalysis::FrequencyUnit unit)
     if (!analysis || analysis->GetFrequencyUnit() == unit)
         return;
     THourglass hourglass;
-    analysis->SetFrequencyUnit(unit, pageControl1->currentIndex() == 1);
+    const bool fitted = analysis->SetFrequencyUnit(unit, pageControl1->currentIndex() == 1);
     ShowAxisCaptions();
     ShowAnalysisTexts();
-    SaveHomeLimits();
+    if (fitted)
+        SaveHomeLimits();
 }
 
 void TOrvaneForm::N27Click()
@@ -606,8 +630,8 @@ void TOrvaneForm::SpectrumViewClick(TAnalysis::SpectrumView view)
     if (!analysis || analysis->GetSpectrumView() == view)
         return;
     THourglass hourglass;
-    analysis->SetSpectrumView(view);
-    SaveHomeLimits();
+    if (analysis->SetSpectrumView(view))
+        SaveHomeLimits();
 }
 
 void TOrvaneForm::N4Click()
@@ -634,8 +658,7 @@ void TOrvaneForm::PageControl1Change(int index)
     }
     if (index == 1) {
         THourglass hourglass;
-        if (!analysis->RangesValid()) {
-            analysis->FitSpectrumRanges();
+        if (analysis->FitSpectrumRanges()) {
             dfas->SaveHomeLimits();
             dfps->SaveHomeLimits();
         }
@@ -712,11 +735,7 @@ void TOrvaneForm::EditNExit()
     if (!analysis || EditN()->isReadOnly())
         return;
     THourglass hourglass;
-    const TAnalysis::TEditResult result = analysis->EditNExit(EditN()->text().toStdString());
-    ShowAnalysisTexts();
-    EditN()->setText(QString::fromStdString(result.text));
-    if (result.changed)
-        SaveHomeLimits();
+    ShowEditResult(analysis->EditNExit(EditN()->text().toStdString()));
 }
 
 void TOrvaneForm::EditMExit()
@@ -724,11 +743,7 @@ void TOrvaneForm::EditMExit()
     if (!analysis)
         return;
     THourglass hourglass;
-    const TAnalysis::TEditResult result = analysis->EditMExit(EditM()->text().toStdString());
-    ShowAnalysisTexts();
-    EditM()->setText(QString::fromStdString(result.text));
-    if (result.changed)
-        SaveHomeLimits();
+    ShowEditResult(analysis->EditMExit(EditM()->text().toStdString()));
 }
 
 void TOrvaneForm::EditTExit()
@@ -736,10 +751,17 @@ void TOrvaneForm::EditTExit()
     if (!analysis || EditT()->isReadOnly())
         return;
     THourglass hourglass;
-    const TAnalysis::TEditResult result = analysis->EditTExit(EditT()->text().toStdString());
+    ShowEditResult(analysis->EditTExit(EditT()->text().toStdString()));
+}
+
+// An exit can change all three edits (M lowers N, N and M move T).
+void TOrvaneForm::ShowEditResult(const TAnalysis::TEditResult &result)
+{
     ShowAnalysisTexts();
-    EditT()->setText(QString::fromStdString(result.text));
-    if (result.changed)
+    EditN()->setText(QString::fromStdString(result.nText));
+    EditM()->setText(QString::fromStdString(result.mText));
+    EditT()->setText(QString::fromStdString(result.tText));
+    if (result.rangesFitted)
         SaveHomeLimits();
 }
 

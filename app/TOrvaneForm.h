@@ -25,6 +25,8 @@ namespace orvane {
 
 class TDiagramFrame;
 class TDiagramIncrease;
+class TLibForm;
+class TTabEditorForm;
 class THelloForm;
 class TParametersBox;
 class TSpAnEngine;
@@ -41,6 +43,10 @@ public:
     // The engine the analysis runs on; it must outlive the window. Until it
     // is given, the analysis commands do nothing.
     void SetEngine(TSpAnEngine &engine);
+    // The windows the signal commands show (not owned; they must outlive
+    // the window). A command without its window does nothing.
+    void SetTabEditorForm(TTabEditorForm *editor) { tabEditorForm = editor; }
+    void SetLibForm(TLibForm *library) { libForm = library; }
     // The program's one zoom window, handed to every frame (not owned).
     void SetZoomWindow(TDiagramIncrease *window);
 
@@ -126,15 +132,20 @@ private:
 
     // Steps shared by the commands.
     void SignalAccepted();
+    void PrepareGraphEditor();
     void GridAnchorClick(TAnalysis::GridAnchor anchor);
     void SeriesClick(int series, QAction *item);
     void FrequencyUnitClick(TAnalysis::FrequencyUnit unit);
     void SpectrumViewClick(TAnalysis::SpectrumView view);
     void ShowAxisCaptions();
     void ShowAnalysisTexts();
+    void ShowEditResult(const TAnalysis::TEditResult &result);
     void SaveHomeLimits();
     void LayoutPages();
 
+    TSpAnEngine *engine = nullptr;
+    TTabEditorForm *tabEditorForm = nullptr;
+    TLibForm *libForm = nullptr;
     std::unique_ptr<TAnalysis> analysis;
     QPointer<THelloForm> helloForm;
     QPointer<TDiagramIncrease> zoomWindow;

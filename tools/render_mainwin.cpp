@@ -2,12 +2,11 @@
 // judge: render_mainwin [output folder]. The window is shown with a
 // library pulse, a drawn signal and a table of samples, on its first two
 // pages each, and once without a signal.
+#include "app/TApplicationWindows.h"
 #include "app/THelloForm.h"
 #include "app/TOrvaneForm.h"
 #include "app/TTitlePicture.h"
-#include "editors/TDiagramIncrease.h"
 #include "library/TPulse.h"
-#include "spectral/TSpAnEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,11 +120,8 @@ int main(int argc, char *argv[])
         ok = save(small.grab().toImage(), dir, "splash_640x480") && ok;
     }
 
-    TSpAnEngine engine;
-    TDiagramIncrease zoom;
-    TOrvaneForm form(nullptr, false);
-    form.SetEngine(engine);
-    form.SetZoomWindow(&zoom);
+    TApplicationWindows windows(false);
+    TOrvaneForm &form = windows.OrvaneForm();
     form.setWindowState(Qt::WindowNoState);
     form.resize(1280, 800);
     form.show();
