@@ -7,34 +7,39 @@
 
 namespace orvane {
 
+class TDiagramEditor;
 class TDiagramIncrease;
 class TLibForm;
 class TOrvaneForm;
-class TSpAnEngine;
+class TSpAnForm;
 class TTabEditorForm;
+class TYesNoDialogForm;
 
 class TApplicationWindows
 {
 public:
     // Creates the windows in the order main window, engine, zoom window,
-    // table editor, library window, and hands the main window what it
-    // shows; the main window shows the splash when showSplash is set.
-    // Nothing but the splash is shown.
+    // graphical editor, yes/no dialog, table editor, library window, and
+    // hands the main window what it shows; the main window shows the splash
+    // when showSplash is set. Nothing but the splash is shown.
     explicit TApplicationWindows(bool showSplash = true);
     ~TApplicationWindows();
     TApplicationWindows(const TApplicationWindows &) = delete;
     TApplicationWindows &operator=(const TApplicationWindows &) = delete;
 
     TOrvaneForm &OrvaneForm() const { return *orvaneForm; }
-    TSpAnEngine &Engine() const { return *engine; }
+    TSpAnForm &SpAnForm() const { return *spAnForm; }
     TDiagramIncrease &DiagramIncrease() const { return *diagramIncrease; }
+    TDiagramEditor &DiagramEditor() const { return *diagramEditor; }
     TTabEditorForm &TabEditorForm() const { return *tabEditorForm; }
     TLibForm &LibForm() const { return *libForm; }
 
 private:
     std::unique_ptr<TOrvaneForm> orvaneForm;
-    std::unique_ptr<TSpAnEngine> engine;
+    std::unique_ptr<TSpAnForm> spAnForm;
     std::unique_ptr<TDiagramIncrease> diagramIncrease;
+    std::unique_ptr<TDiagramEditor> diagramEditor;
+    std::unique_ptr<TYesNoDialogForm> yesNoDialogForm;
     std::unique_ptr<TTabEditorForm> tabEditorForm;
     std::unique_ptr<TLibForm> libForm;
 };

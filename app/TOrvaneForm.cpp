@@ -5,14 +5,17 @@
 #include "app/THelloForm.h"
 #include "app/THourglass.h"
 #include "app/TParametersBox.h"
+#include "app/TTimingPage.h"
 #include "charting/TDiagram.h"
 #include "common/Fonts.h"
 #include "common/TIconSet.h"
 #include "common/TNumericKeyFilter.h"
+#include "editors/TDiagramEditor.h"
 #include "editors/TDiagramFrame.h"
 #include "editors/TDiagramIncrease.h"
 #include "editors/TTabEditorForm.h"
 #include "library/TLibForm.h"
+#include "spectral/TSpAnTurnForm.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -277,6 +280,24 @@ void TOrvaneForm::SetEngine(TSpAnEngine &engine)
 {
     this->engine = &engine;
     analysis = std::make_unique<TAnalysis>(engine, *dfs->Diagram(), *dfas->Diagram(), *dfps->Diagram());
+    if (!timingPage) {
+        timingPage = new TTimingPage(engine, tabSheet3);
+        timingPage->setGeometry(tabSheet3->rect());
+        timingPage->SetZoomWindow(zoomWindow);
+        connect(timingPage, &TTimingPage::measurementStarted, this, [this] { EnableAnalysisCommands(false); });
+        connect(timingPage, &TTimingPage::measured, this, [this] {
+            if (analysis)
+                analysis->SetMeasurementDirty();
+        });
+        connect(timingPage->DFTime()->Diagram(), &TDiagram::OnMouseMove, this, [this] {
+            for (TDiagramFrame *frame : {dfas, dfps, dfs})
+                frame->HideTools();
+        });
+        WatchMouseMoves(timingPage);
+        WatchMouseMoves(timingPage->GroupBox2());
+        for (QLabel *label : timingPage->GroupBox2()->findChildren<QLabel *>())
+            WatchMouseMoves(label);
+    }
     // Empty charts until the first signal: no series, just the net.
     for (TDiagram *d : {dfs->Diagram(), dfas->Diagram(), dfps->Diagram()}) {
         for (unsigned char k = 0; k < d->GetKeeperListLength(); ++k)
@@ -291,6 +312,8 @@ void TOrvaneForm::SetZoomWindow(TDiagramIncrease *window)
     zoomWindow = window;
     for (TDiagramFrame *frame : {dfs, dfas, dfps})
         frame->SetZoomWindow(window);
+    if (timingPage)
+        timingPage->SetZoomWindow(window);
 }
 
 // ---- Components ----
@@ -423,14 +446,29 @@ void TOrvaneForm::ShowAxisCaptions()
 
 // ---- Signal sources ----
 
+// The graphical editor gets its captions and red pen once, whichever of
+// the graphical and the library command comes first.
 void TOrvaneForm::PrepareGraphEditor()
 {
+    if (!graphEditorUnopened || !diagramEditor)
+        return;
     graphEditorUnopened = false;
+    TDiagram *diagram = diagramEditor->Diagram();
+    diagram->SetNameDiagram("Сигнал");
+    diagram->SetNameY("s(t),В");
+    diagram->SetNameX("t,c");
+    diagramEditor->SetDrawColor(clRed);
+    diagramEditor->setWindowTitle("Orvane: Графическое задание сигнала");
 }
 
 void TOrvaneForm::N2Click()
 {
+    if (!diagramEditor)
+        return;
     PrepareGraphEditor();
+    diagramEditor->RunModal();
+    if (diagramEditor->IsAccepted())
+        AcceptDrawnSignal(*diagramEditor);
 }
 
 void TOrvaneForm::N3Click()
@@ -509,6 +547,8 @@ void TOrvaneForm::SignalAccepted()
 // The settings act from the next computation; nothing is recomputed now.
 void TOrvaneForm::N6Click()
 {
+    if (engine)
+        TurnSpAn(*engine, this);
 }
 
 void TOrvaneForm::N9Click()
@@ -689,6 +729,8 @@ void TOrvaneForm::FormPaint()
     if (ScreenSize().width() < 800)
         groupBox1->ScaleBy((clientWidth - 2) / double(TParametersBox::DesignWidth));
     LayoutPages();
+    if (timingPage)
+        timingPage->FirstPaintLayout();
     if (!analysis || analysis->GetSignalKind() == TAnalysis::SignalKind::None)
         groupBox1->hide();
     emit FirstPainted();
@@ -710,6 +752,8 @@ void TOrvaneForm::LayoutPages()
     const int half = std::max(h2 / 2 - 2, 40);
     dfas->setGeometry(0, 0, w2 - 2, half);
     dfps->setGeometry(0, half + 2, w2 - 2, half);
+    if (timingPage)
+        timingPage->setGeometry(tabSheet3->rect());
 }
 
 // ---- Mouse moves and edits ----
@@ -718,6 +762,8 @@ void TOrvaneForm::FormMouseMove()
 {
     for (TDiagramFrame *frame : {dfas, dfps, dfs})
         frame->HideTools();
+    if (timingPage)
+        timingPage->DFTime()->HideTools();
 }
 
 void TOrvaneForm::DFASDiagramMouseMove()

@@ -23,10 +23,12 @@ class QToolButton;
 
 namespace orvane {
 
+class TDiagramEditor;
 class TDiagramFrame;
 class TDiagramIncrease;
 class TLibForm;
 class TTabEditorForm;
+class TTimingPage;
 class THelloForm;
 class TParametersBox;
 class TSpAnEngine;
@@ -40,11 +42,12 @@ public:
     explicit TOrvaneForm(QWidget *parent = nullptr, bool showSplash = true);
     ~TOrvaneForm() override;
 
-    // The engine the analysis runs on; it must outlive the window. Until it
-    // is given, the analysis commands do nothing.
+    // The engine the analysis and the timing page run on; it must outlive
+    // the window. Until it is given, the analysis commands do nothing.
     void SetEngine(TSpAnEngine &engine);
     // The windows the signal commands show (not owned; they must outlive
     // the window). A command without its window does nothing.
+    void SetDiagramEditor(TDiagramEditor *editor) { diagramEditor = editor; }
     void SetTabEditorForm(TTabEditorForm *editor) { tabEditorForm = editor; }
     void SetLibForm(TLibForm *library) { libForm = library; }
     // The program's one zoom window, handed to every frame (not owned).
@@ -63,6 +66,8 @@ public:
     TDiagramFrame *DFAS() const { return dfas; }
     TDiagramFrame *DFPS() const { return dfps; }
     TParametersBox *GroupBox1() const { return groupBox1; }
+    // The page "Время выполения ДПФ и БПФ" (null until the engine is given).
+    TTimingPage *TimingPage() const { return timingPage; }
     QLineEdit *EditN() const;
     QLineEdit *EditM() const;
     QLineEdit *EditT() const;
@@ -144,6 +149,7 @@ private:
     void LayoutPages();
 
     TSpAnEngine *engine = nullptr;
+    TDiagramEditor *diagramEditor = nullptr;
     TTabEditorForm *tabEditorForm = nullptr;
     TLibForm *libForm = nullptr;
     std::unique_ptr<TAnalysis> analysis;
@@ -155,6 +161,7 @@ private:
     QWidget *tabSheet1 = nullptr;
     QWidget *tabSheet2 = nullptr;
     QWidget *tabSheet3 = nullptr;
+    TTimingPage *timingPage = nullptr;
     TDiagramFrame *dfs = nullptr;
     TDiagramFrame *dfas = nullptr;
     TDiagramFrame *dfps = nullptr;

@@ -6,9 +6,13 @@
 #include "app/TOrvaneForm.h"
 #include "app/TParametersBox.h"
 #include "charting/TDiagram.h"
+#include "common/YesNoDialog.h"
+#include "editors/TDiagramEditor.h"
 #include "editors/TDiagramFrame.h"
 #include "editors/TTabEditorForm.h"
 #include "library/TLibForm.h"
+#include "app/TTimingPage.h"
+#include "spectral/TSpAnTurnForm.h"
 #include "support/ModalDialogDriver.h"
 
 #include <QAction>
@@ -45,6 +49,24 @@ void typeIntoTable(TTabEditorForm *form, const QString &text)
         else
             QTest::keyClick(tableKeyTarget(form), c.toLatin1());
     }
+}
+
+// A hump drawn with three clicks on the editor's chart.
+void drawHump(TDiagramEditor *editor)
+{
+    TDiagram *d = editor->Diagram();
+    const int x0 = d->MathToPhisX(d->GetXmin()), y0 = d->MathToPhisY(0.0);
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(x0 + 40, d->MathToPhisY(0.8)));
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(x0 + 90, d->MathToPhisY(0.6)));
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(x0 + 130, y0));
+}
+
+// Closes the editor without processing; its question whether to drop the
+// changes is answered "Да".
+void cancelEditor(TDiagramEditor *editor)
+{
+    ModalDialogDriver<TYesNoDialogForm> answer([](TYesNoDialogForm *question) { question->ButtonYes()->click(); });
+    editor->reject();
 }
 
 } // namespace
@@ -103,6 +125,27 @@ private slots:
         form = nullptr;
     }
 
+    void drawnSignal()
+    {
+        form->PageControl1()->setCurrentIndex(1);
+        ModalDialogDriver<TDiagramEditor> driver([](TDiagramEditor *editor) {
+            drawHump(editor);
+            editor->SpeedButtonInput()->trigger();
+        });
+        QTest::mouseClick(form->SpeedButton(1), Qt::LeftButton);
+        QVERIFY(driver.Seen());
+        TDiagramEditor &editor = windows->DiagramEditor();
+        QCOMPARE(editor.windowTitle(), QString("Orvane: Графическое задание сигнала"));
+        QCOMPARE(editor.Diagram()->GetNameDiagram(), std::string("Сигнал"));
+        QCOMPARE(editor.Diagram()->GetNameY(), std::string("s(t),В"));
+        QCOMPARE(editor.Diagram()->GetNameX(), std::string("t,c"));
+        QCOMPARE(form->Analysis()->GetSignalKind(), TAnalysis::SignalKind::Drawn);
+        verifySignalShown();
+        QCOMPARE(form->DFs()->Diagram()->GetKeeper(0)->GetCount(), 1024);
+        QVERIFY(form->GroupBox1()->Label(20)->isVisible());
+        QCOMPARE(form->GroupBox1()->Label(23)->text(), QString::fromStdString(form->Analysis()->Label23()));
+    }
+
     void librarySignal()
     {
         form->PageControl1()->setCurrentIndex(1);
@@ -122,6 +165,8 @@ private slots:
         verifySignalShown();
         QCOMPARE(form->GroupBox1()->Label(20)->text(), QString::fromStdString(a.Label20()));
         QCOMPARE(form->GroupBox1()->Label(27)->text(), QString::fromStdString(a.Label27()));
+        // The library command prepares the graphical editor too.
+        QCOMPARE(windows->DiagramEditor().windowTitle(), QString("Orvane: Графическое задание сигнала"));
     }
 
     void cancelledLibraryChangesNothing()
@@ -133,6 +178,16 @@ private slots:
         form->MenuItem(28)->trigger();
         QVERIFY(driver.Seen());
         QVERIFY(!windows->LibForm().isVisible());
+        verifyNothingShown();
+    }
+
+    void cancelledEditorChangesNothingButIsPrepared()
+    {
+        ModalDialogDriver<TDiagramEditor> driver(cancelEditor);
+        form->MenuItem(2)->trigger();
+        QVERIFY(driver.Seen());
+        QVERIFY(!windows->DiagramEditor().isVisible());
+        QCOMPARE(windows->DiagramEditor().windowTitle(), QString("Orvane: Графическое задание сигнала"));
         verifyNothingShown();
     }
 
@@ -164,6 +219,47 @@ private slots:
         verifyNothingShown();
     }
 
+    void timingPageFillsTheThirdPage()
+    {
+        TTimingPage *page = form->TimingPage();
+        QVERIFY(page);
+        QCOMPARE(page->parentWidget(), form->TabSheet(3));
+        form->PageControl1()->setCurrentIndex(2);
+        QTRY_COMPARE(page->size(), form->TabSheet(3)->size());
+        QCOMPARE(page->DFTime()->Diagram()->GetKeeperListLength(), 2);
+    }
+
+    // A timing run uses the engine whose arrays the spectrum of the discrete
+    // signal shows: the commands wait, and leaving the page recomputes.
+    void measurementDisablesTheCommandsUntilThePageIsLeft()
+    {
+        ModalDialogDriver<TTabEditorForm> accept([](TTabEditorForm *table) {
+            typeIntoTable(table, "1\n3\n2");
+            table->SpeedButton1()->trigger();
+        });
+        form->MenuItem(3)->trigger();
+        QVERIFY(accept.Seen());
+        form->PageControl1()->setCurrentIndex(2);
+        emit form->TimingPage()->measurementStarted();
+        QVERIFY(!form->MenuItem(16)->isEnabled());
+        QVERIFY(!form->SpeedButton(4)->isEnabled());
+        emit form->TimingPage()->measured();
+        QVERIFY(form->Analysis()->MeasurementDirty());
+        form->PageControl1()->setCurrentIndex(0);
+        QVERIFY(!form->Analysis()->MeasurementDirty());
+        QVERIFY(form->MenuItem(16)->isEnabled());
+        QVERIFY(form->SpeedButton(4)->isEnabled());
+        // Still a table signal.
+        QVERIFY(!form->SpeedButton(3)->isEnabled());
+    }
+
+    void settingsItemOpensTheModulesDialog()
+    {
+        ModalDialogDriver<TSpAnTurnForm> driver([](TSpAnTurnForm *dialog) { dialog->reject(); });
+        form->MenuItem(6)->trigger();
+        QVERIFY(driver.Seen());
+    }
+
     void cancelledSourceKeepsTheSignalBefore()
     {
         ModalDialogDriver<TTabEditorForm> accept([](TTabEditorForm *table) {
@@ -174,8 +270,8 @@ private slots:
         QVERIFY(accept.Seen());
         const QString t = form->EditT()->text();
         form->PageControl1()->setCurrentIndex(1);
-        ModalDialogDriver<TLibForm> cancel([](TLibForm *library) { library->CloseWindow()->trigger(); });
-        form->MenuItem(28)->trigger();
+        ModalDialogDriver<TDiagramEditor> cancel(cancelEditor);
+        form->MenuItem(2)->trigger();
         QVERIFY(cancel.Seen());
         QCOMPARE(form->Analysis()->GetSignalKind(), TAnalysis::SignalKind::Table);
         QCOMPARE(form->PageControl1()->currentIndex(), 1);
