@@ -18,6 +18,7 @@
 #include "spectral/TSpAnTurnForm.h"
 
 #include <QActionGroup>
+#include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -753,7 +754,17 @@ void TOrvaneForm::LayoutPages()
     dfas->setGeometry(0, 0, w2 - 2, half);
     dfps->setGeometry(0, half + 2, w2 - 2, half);
     if (timingPage)
-        timingPage->setGeometry(tabSheet3->rect());
+        LayoutTimingPage();
+}
+
+// The chart of the timing page above its group box, as at the first paint.
+void TOrvaneForm::LayoutTimingPage()
+{
+    timingPage->setGeometry(tabSheet3->rect());
+    const int w3 = tabSheet3->width(), h3 = tabSheet3->height();
+    QGroupBox *box = timingPage->GroupBox2();
+    box->setGeometry(0, h3 - box->height() - 5, w3 - 2, box->height());
+    timingPage->DFTime()->setGeometry(0, 0, w3 - 2, std::max(box->y() - 2, 40));
 }
 
 // ---- Mouse moves and edits ----

@@ -147,6 +147,7 @@ private:
     void ShowEditResult(const TAnalysis::TEditResult &result);
     void SaveHomeLimits();
     void LayoutPages();
+    void LayoutTimingPage();
 
     TSpAnEngine *engine = nullptr;
     TDiagramEditor *diagramEditor = nullptr;

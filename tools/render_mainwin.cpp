@@ -131,6 +131,9 @@ int main(int argc, char *argv[])
     PulseSource pulse(TPulseParameters{3, 1, 1, 2, 1.0, 1.0});
     form.AcceptLibrarySignal(pulse);
     ok = renderPages(form, dir, "library") && ok;
+    form.PageControl1()->setCurrentIndex(2);
+    settle();
+    ok = save(form.grab().toImage(), dir, "mainwin_timing_page") && ok;
     DrawnSource drawn;
     form.AcceptDrawnSignal(drawn);
     ok = renderPages(form, dir, "drawn") && ok;

@@ -355,6 +355,12 @@ private slots:
         QVERIFY(form->Analysis()->RangesValid());
     }
 
+    void exitClosesTheWindow()
+    {
+        QTest::mouseClick(form->SpeedButton(10), Qt::LeftButton);
+        QTRY_VERIFY(!form->isVisible());
+    }
+
     void oneFramesToolsAtATime()
     {
         PulseSource pulse(rectangle());

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,6 +227,11 @@ private slots:
         QCOMPARE(page->parentWidget(), form->TabSheet(3));
         form->PageControl1()->setCurrentIndex(2);
         QTRY_COMPARE(page->size(), form->TabSheet(3)->size());
+        const QWidget *box = page->GroupBox2();
+        QCOMPARE(box->width(), page->width() - 2);
+        QCOMPARE(box->y(), page->height() - box->height() - 5);
+        QCOMPARE(page->DFTime()->width(), page->width() - 2);
+        QCOMPARE(page->DFTime()->height(), box->y() - 2);
         QCOMPARE(page->DFTime()->Diagram()->GetKeeperListLength(), 2);
     }
 
@@ -251,6 +257,22 @@ private slots:
         QVERIFY(form->SpeedButton(4)->isEnabled());
         // Still a table signal.
         QVERIFY(!form->SpeedButton(3)->isEnabled());
+    }
+
+    // A prepared editor is no signal: after a measurement the analysis
+    // commands stay off until a signal is given.
+    void measurementWithoutASignalLeavesTheCommandsOff()
+    {
+        ModalDialogDriver<TDiagramEditor> cancel(cancelEditor);
+        form->MenuItem(2)->trigger();
+        QVERIFY(cancel.Seen());
+        form->PageControl1()->setCurrentIndex(2);
+        emit form->TimingPage()->measurementStarted();
+        emit form->TimingPage()->measured();
+        form->PageControl1()->setCurrentIndex(0);
+        QVERIFY(!form->MenuItem(16)->isEnabled());
+        QVERIFY(!form->SpeedButton(5)->isEnabled());
+        QVERIFY(form->Label5()->isVisible());
     }
 
     void settingsItemOpensTheModulesDialog()
