@@ -69,14 +69,48 @@ void drawWideLine(QPainter &p, QPoint a, QPoint b, int width)
         p.drawLine(a + i * shift, b + i * shift);
 }
 
-void drawWidePolyline(QPainter &p, const QPolygon &line, int width)
+// Row halfway between two neighbouring points of a curve, rounded down:
+// both columns reach it, so their spans touch side by side.
+int meetingRow(int a, int b)
+{
+    return static_cast<int>(std::floor((a + b) / 2.0));
+}
+
+// A curve with one point per pixel column (x rising by one from point to
+// point) drawn `width` pixels thick as vertical spans: each column runs from
+// its own row to the rows halfway to its neighbours, widened to `width`
+// columns and rows but not beyond column `lastColumn`. Neighbouring spans
+// share a row, so the curve is one connected line at every slope, and a
+// span fill is far cheaper than a wide stroked line.
+void drawColumnCurve(QPainter &p, const QPolygon &line, int width, int lastColumn)
+{
+    const QColor color = p.pen().color();
+    for (int i = 0; i < line.size(); ++i) {
+        const int x = line[i].x();
+        int top = line[i].y(), bottom = top;
+        if (i > 0) {
+            const int m = meetingRow(line[i - 1].y(), line[i].y());
+            top = std::min(top, m);
+            bottom = std::max(bottom, m);
+        }
+        if (i + 1 < line.size()) {
+            const int m = meetingRow(line[i].y(), line[i + 1].y());
+            top = std::min(top, m);
+            bottom = std::max(bottom, m);
+        }
+        const int columns = std::min(width, lastColumn - x + 1);
+        if (columns > 0)
+            p.fillRect(x, top, columns, bottom - top + width, color);
+    }
+}
+
+void drawWidePolyline(QPainter &p, const QPolygon &line, int width, int lastColumn)
 {
     if (width <= 1) {
         p.drawPolyline(line);
         return;
     }
-    for (int i = 1; i < line.size(); ++i)
-        drawWideLine(p, line[i - 1], line[i], width);
+    drawColumnCurve(p, line, width, lastColumn);
 }
 
 } // namespace
@@ -325,9 +359,9 @@ void TDiagram::DrawAnalog(QPainter &p, TKeeper &keeper)
     QPolygon run;
     run << QPoint(xb, MathToPhisY(keeper.ValueAt(PhisToMathX(xb))));
     const int width = keeper.GetPenWidth();
-    const auto flush = [&p, &run, width](QPoint restart) {
+    const auto flush = [&p, &run, width, xe](QPoint restart) {
         if (run.size() >= 2)
-            drawWidePolyline(p, run, width);
+            drawWidePolyline(p, run, width, xe);
         run.clear();
         run << restart;
     };
@@ -467,8 +501,10 @@ void TDiagram::ShowPoint(double x, double y, TColor color)
         return;
     const int px = MathToPhisX(x);
     const int py = MathToPhisY(y);
-    if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height())
+    if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height()) {
         picture.setPixel(px, py, toQColor(color).rgb());
+        update(px, py, 1, 1);
+    }
 }
 
 void TDiagram::Refresh()

@@ -396,11 +396,13 @@ void TDiagramModel::Layout(int width, int height, const TTextMeasure &measure)
     const int availH = height - halfH;
 
     const int cw = measure.TextWidth(TDiagramFont::Net, "0");
-    // The x count is not made positive by the formula; below the count of
-    // "0.<decimals>" a label could not be written, so it is bounded there.
-    const int digitsX = std::max(
-        static_cast<int>(std::trunc(std::log10(std::max(std::fabs(Xmin), std::fabs(Xmax))))) + PrecisionX + 3,
-        PrecisionX + 3);
+    // The x count is not made positive by the formula: for bounds close to
+    // 0 and few decimals it can come out zero or negative, and only then is
+    // it raised, to the room of "-0.<decimals>".
+    int digitsX =
+        static_cast<int>(std::trunc(std::log10(std::max(std::fabs(Xmin), std::fabs(Xmax))))) + PrecisionX + 3;
+    if (digitsX <= 0)
+        digitsX = PrecisionX + 3;
     const int digitsY =
         std::abs(static_cast<int>(std::trunc(std::log10(std::max(std::fabs(Ymin), std::fabs(Ymax))))))
         + PrecisionY + 3;

@@ -164,7 +164,9 @@ double TKeeper::ValueAt(double x) const
     }
     if (form == FormPeriodic || form == 5) {
         const double P = period;
-        if (x == P)
+        // One whole period past the start maps to the start (the tangent
+        // has its pole there); the test is relative to xmin.
+        if (x - xmin == P)
             x = xmin;
         else
             x = xmin + P * (std::atan(std::tan(kPi * ((x - xmin) / P - 0.5))) / kPi + 0.5);

@@ -45,8 +45,12 @@ bool parseWithPoint(std::string s, double &value)
     while (e > b && isBlank(s[e - 1]))
         --e;
     s = s.substr(b, e - b);
-    if (!s.empty() && s[0] == '+')
+    // One sign at most: a '+' is dropped only before a digit or the point.
+    if (!s.empty() && s[0] == '+') {
         s.erase(0, 1);
+        if (!s.empty() && (s[0] == '-' || s[0] == '+'))
+            return false;
+    }
     // Only digits, one point, sign and exponent may appear: from_chars would
     // also take "inf", "nan" and hexadecimal forms.
     for (char c : s)

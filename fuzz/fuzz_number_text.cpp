@@ -12,11 +12,23 @@ using namespace orvane;
 
 namespace {
 
+bool isSign(char c)
+{
+    return c == '+' || c == '-';
+}
+
+// Two signs in a row where the number starts ("+-5") are never a number.
+bool startsWithTwoSigns(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first != std::string::npos && first + 1 < text.size() && isSign(text[first]) && isSign(text[first + 1]);
+}
+
 void checkParse(const std::string &text)
 {
     double value = 1;
     if (TextToFloat(text, value)) {
-        if (!std::isfinite(value))
+        if (!std::isfinite(value) || startsWithTwoSigns(text))
             std::abort();
     } else if (value != 0) {
         std::abort();

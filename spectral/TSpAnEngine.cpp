@@ -28,56 +28,142 @@ unsigned lowestSetBit(unsigned v)
     return bit;
 }
 
-// One butterfly: T = b·u with (c + di)(e + bi) formed by three
-// multiplications, each rounded to double; then b := a − T, a := a + T.
-inline void Butterfly(double &ar, double &ai, double &br, double &bi, double e, double b)
+// A run of twiddles e + bi as the three factors a butterfly multiplies by.
+struct TwiddleFactors
+{
+    const double *e;
+    const double *sum;
+    const double *diff;
+
+    TwiddleFactors Offset(std::size_t n) const { return {e + n, sum + n, diff + n}; }
+};
+
+// One butterfly: T = b·u with u = e + bi and (c + di)(e + bi) formed by
+// three multiplications, each rounded to double; then b := a − T,
+// a := a + T. The sums e + b and b − e depend on the twiddle alone and come
+// precomputed (the same roundings as forming them here).
+inline void Butterfly(double &ar, double &ai, double &br, double &bi, double e, double sum, double diff)
 {
     const double c = br;
     const double d = bi;
     const double f = (c + d) * e;
-    const double tRe = f - d * (e + b);
-    const double tIm = f + c * (b - e);
+    const double tRe = f - d * sum;
+    const double tIm = f + c * diff;
     br = ar - tRe;
     bi = ai - tIm;
     ar = ar + tRe;
     ai = ai + tIm;
 }
 
-// One run of butterflies: points a[g] and b[g] with twiddle u[g]. The four
-// runs never overlap (b lies half a span beyond a), which lets the compiler
-// vectorise, with wider vectors where the processor has them (contraction
-// into fused multiply-adds is off, so every variant rounds alike).
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
+// The processors the butterfly loops are cloned for: the vectoriser uses
+// 512-bit, 256-bit or 128-bit registers as the processor has them
+// (contraction into fused multiply-adds is off, so every variant rounds
+// alike).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ORVANE_BUTTERFLY_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define ORVANE_BUTTERFLY_CLONES
 #endif
-void ButterflyRun(double *__restrict ar, double *__restrict ai, double *__restrict br, double *__restrict bi,
-                  std::size_t groups, const double *__restrict uRe, const double *__restrict uIm)
-{
-    for (std::size_t g = 0; g < groups; ++g)
-        Butterfly(ar[g], ai[g], br[g], bi[g], uRe[g], uIm[g]);
-}
 
-// Every butterfly of a short span (H points apart) in [begin, end), the
-// group loop unrolled: the first stages consist of many tiny blocks, which
-// would otherwise cost a call each.
-template <unsigned H>
-void ShortSpanStage(double *xr, double *xi, std::size_t begin, std::size_t end, const double *uRe,
-                    const double *uIm)
+// Butterflies of span le, groups begin … begin + groups − 1 of each block of
+// le points up to end: point a[g] with b[g] half a span beyond it, twiddle
+// g. The points of one run never overlap, which lets the compiler
+// vectorise.
+ORVANE_BUTTERFLY_CLONES
+void ButterflyRuns(double *__restrict xr, double *__restrict xi, std::size_t begin, std::size_t end,
+                   std::size_t le, std::size_t groups, const double *__restrict e,
+                   const double *__restrict sum, const double *__restrict diff)
 {
-    for (std::size_t base = begin; base < end; base += 2 * H)
-        for (unsigned g = 0; g < H; ++g)
-            Butterfly(xr[base + g], xi[base + g], xr[base + g + H], xi[base + g + H], uRe[g], uIm[g]);
-}
-
-// The lowest `bits` bits of v in reverse order.
-unsigned reverseBits(unsigned v, unsigned bits)
-{
-    unsigned r = 0;
-    for (unsigned b = 0; b < bits; ++b) {
-        r = (r << 1) | (v & 1u);
-        v >>= 1;
+    const std::size_t h = le / 2;
+    for (std::size_t base = begin; base < end; base += le) {
+        double *__restrict ar = xr + base;
+        double *__restrict ai = xi + base;
+        double *__restrict br = xr + base + h;
+        double *__restrict bi = xi + base + h;
+        for (std::size_t g = 0; g < groups; ++g)
+            Butterfly(ar[g], ai[g], br[g], bi[g], e[g], sum[g], diff[g]);
     }
-    return r;
+}
+
+// Two stages in one sweep, spans le and 2·le, on the quadruples of points
+// p0, p1 = p0 + le/2, p2 = p0 + le, p3 = p2 + le/2: span le pairs p0 with
+// p1 and p2 with p3 (twiddle a), span 2·le then pairs p0 with p2 (twiddle
+// b) and p1 with p3 (twiddle c). These are the textbook butterflies with
+// the textbook operands, read from memory once instead of twice.
+inline __attribute__((always_inline)) void StagePairRun(
+    double *__restrict r0, double *__restrict i0, double *__restrict r1, double *__restrict i1,
+    double *__restrict r2, double *__restrict i2, double *__restrict r3, double *__restrict i3,
+    std::size_t groups, const TwiddleFactors &a, const TwiddleFactors &b, const TwiddleFactors &c)
+{
+    for (std::size_t g = 0; g < groups; ++g) {
+        double ar0 = r0[g], ai0 = i0[g], ar1 = r1[g], ai1 = i1[g];
+        double ar2 = r2[g], ai2 = i2[g], ar3 = r3[g], ai3 = i3[g];
+        Butterfly(ar0, ai0, ar1, ai1, a.e[g], a.sum[g], a.diff[g]);
+        Butterfly(ar2, ai2, ar3, ai3, a.e[g], a.sum[g], a.diff[g]);
+        Butterfly(ar0, ai0, ar2, ai2, b.e[g], b.sum[g], b.diff[g]);
+        Butterfly(ar1, ai1, ar3, ai3, c.e[g], c.sum[g], c.diff[g]);
+        r0[g] = ar0;
+        i0[g] = ai0;
+        r1[g] = ar1;
+        i1[g] = ai1;
+        r2[g] = ar2;
+        i2[g] = ai2;
+        r3[g] = ar3;
+        i3[g] = ai3;
+    }
+}
+
+// Groups begin … begin + groups − 1 of spans le and 2·le in every block of
+// 2·le points up to end.
+ORVANE_BUTTERFLY_CLONES
+void StagePairRuns(double *xr, double *xi, std::size_t begin, std::size_t end, std::size_t le,
+                   std::size_t groups, const TwiddleFactors &a, const TwiddleFactors &b, const TwiddleFactors &c)
+{
+    const std::size_t h = le / 2;
+    for (std::size_t base = begin; base < end; base += 2 * le)
+        StagePairRun(xr + base, xi + base, xr + base + h, xi + base + h, xr + base + le, xi + base + le,
+                     xr + base + le + h, xi + base + le + h, groups, a, b, c);
+}
+
+// The first three stages (spans 2, 4 and 8) on every block of eight points
+// in [begin, end), each block held in registers through all three: these
+// stages consist of many tiny groups, which would otherwise cost a loop
+// each. The factors hold the seven twiddles of spans 2, 4, 8 (one, two,
+// four). Written with one variable per point, so that the compiler
+// vectorises across blocks (a vector holds the same point of several
+// blocks) rather than within one.
+ORVANE_BUTTERFLY_CLONES
+void FirstThreeStages(double *__restrict xr, double *__restrict xi, std::size_t begin, std::size_t end,
+                      const double *__restrict e, const double *__restrict sum, const double *__restrict diff)
+{
+    const double e1 = e[0], s1 = sum[0], d1 = diff[0];
+    const double e2a = e[1], s2a = sum[1], d2a = diff[1];
+    const double e2b = e[2], s2b = sum[2], d2b = diff[2];
+    const double e4a = e[3], s4a = sum[3], d4a = diff[3];
+    const double e4b = e[4], s4b = sum[4], d4b = diff[4];
+    const double e4c = e[5], s4c = sum[5], d4c = diff[5];
+    const double e4d = e[6], s4d = sum[6], d4d = diff[6];
+    const std::size_t blocks = (end - begin) / 8;
+    for (std::size_t k = 0; k < blocks; ++k) {
+        double *__restrict r = xr + begin + 8 * k;
+        double *__restrict i = xi + begin + 8 * k;
+        double r0 = r[0], r1 = r[1], r2 = r[2], r3 = r[3], r4 = r[4], r5 = r[5], r6 = r[6], r7 = r[7];
+        double i0 = i[0], i1 = i[1], i2 = i[2], i3 = i[3], i4 = i[4], i5 = i[5], i6 = i[6], i7 = i[7];
+        Butterfly(r0, i0, r1, i1, e1, s1, d1);
+        Butterfly(r2, i2, r3, i3, e1, s1, d1);
+        Butterfly(r4, i4, r5, i5, e1, s1, d1);
+        Butterfly(r6, i6, r7, i7, e1, s1, d1);
+        Butterfly(r0, i0, r2, i2, e2a, s2a, d2a);
+        Butterfly(r1, i1, r3, i3, e2b, s2b, d2b);
+        Butterfly(r4, i4, r6, i6, e2a, s2a, d2a);
+        Butterfly(r5, i5, r7, i7, e2b, s2b, d2b);
+        Butterfly(r0, i0, r4, i4, e4a, s4a, d4a);
+        Butterfly(r1, i1, r5, i5, e4b, s4b, d4b);
+        Butterfly(r2, i2, r6, i6, e4c, s4c, d4c);
+        Butterfly(r3, i3, r7, i7, e4d, s4d, d4d);
+        r[0] = r0, r[1] = r1, r[2] = r2, r[3] = r3, r[4] = r4, r[5] = r5, r[6] = r6, r[7] = r7;
+        i[0] = i0, i[1] = i1, i[2] = i2, i[3] = i3, i[4] = i4, i[5] = i5, i[6] = i6, i[7] = i7;
+    }
 }
 
 bool isPowerOfTwo(unsigned v)
@@ -89,7 +175,8 @@ bool isPowerOfTwo(unsigned v)
 
 TSpAnEngine::TSpAnEngine()
     : signal(maxSamples, 0.0), re(bufferSize, 0.0), im(bufferSize, 0.0),
-      blockTwiddleRe(kCacheBlock, 0.0), blockTwiddleIm(kCacheBlock, 0.0), wMax(kPi)
+      blockTwiddleE(kCacheBlock, 0.0), blockTwiddleSum(kCacheBlock, 0.0), blockTwiddleDiff(kCacheBlock, 0.0),
+      wMax(kPi)
 {
 }
 
@@ -333,7 +420,13 @@ void TSpAnEngine::FastTransform()
     BitReverse();
     const unsigned block = std::min(length, kCacheBlock);
     InCacheStages(block);
-    for (unsigned s = lowestSetBit(block) + 1; s <= stages; ++s) {
+    unsigned s = lowestSetBit(block) + 1;
+    for (; s + 1 <= stages; s += 2) {
+        ReportProgressStep();
+        ReportProgressStep();
+        WideStagePair(1u << s);
+    }
+    if (s <= stages) {
         ReportProgressStep();
         WideStage(1u << s);
     }
@@ -345,101 +438,66 @@ void TSpAnEngine::FastTransform()
     im[length] = im[0];
 }
 
+// The bit-reversal permutation of the zero-padded input. Only the first
+// sampleCount points can be non-zero (the rest is padding, the imaginary
+// parts are all zero) and `signal` still holds them, so the permuted array
+// is zeros with signal[i] at the reverse of i: every point lands where the
+// textbook's exchanges put it, without sweeping the padding.
 void TSpAnEngine::BitReverse()
 {
-    const unsigned bits = lowestSetBit(length);
-    if (bits >= 2 * kReverseTileBits)
-        TiledBitReverse(bits);
-    else
-        ClassicBitReverse();
-}
-
-// 1-based j as in the classic formulation; only the real parts move, the
-// imaginary parts of a real input being all zero here.
-void TSpAnEngine::ClassicBitReverse()
-{
-    const unsigned L = length;
-    unsigned j = 1;
-    for (unsigned i = 1; i < L; ++i) {
-        if (i < j)
-            std::swap(re[i - 1], re[j - 1]);
-        unsigned m = L / 2;
-        while (m > 0 && m < j) {
-            j -= m;
-            m /= 2;
+    std::fill(re.begin(), re.begin() + sampleCount, 0.0);
+    unsigned j = 0;
+    for (unsigned i = 0; i < sampleCount; ++i) {
+        re[j] = signal[i];
+        // j := the next index in bit-reversed counting.
+        unsigned m = length >> 1;
+        while (j & m) {
+            j ^= m;
+            m >>= 1;
         }
-        j += m;
+        j |= m;
     }
-}
-
-// The same permutation (every pair i, rev(i) exchanged once) visited tile by
-// tile: an index splits into high, middle and low bits (h, M, l), and its
-// reverse is (rev l, rev M, rev h). The points (·, M, ·) and (·, rev M, ·)
-// form two tiles of short contiguous rows, so every cache line is read once
-// instead of once per point.
-void TSpAnEngine::TiledBitReverse(unsigned bits)
-{
-    constexpr unsigned t = kReverseTileBits;
-    constexpr unsigned side = 1u << t;
-    const unsigned middleBits = bits - 2 * t;
-    const unsigned highShift = bits - t;
-    double *const x = re.data();
-    for (unsigned M = 0; M < (1u << middleBits); ++M) {
-        const unsigned Mr = reverseBits(M, middleBits);
-        if (Mr < M)
-            continue;
-        for (unsigned h = 0; h < side; ++h) {
-            const unsigned hr = reverseBits(h, t);
-            for (unsigned l = 0; l < side; ++l) {
-                const unsigned i = (h << highShift) | (M << t) | l;
-                const unsigned j = (reverseBits(l, t) << highShift) | (Mr << t) | hr;
-                if (Mr != M || i < j)
-                    std::swap(x[i], x[j]);
-            }
-        }
-    }
-}
-
-// The butterflies of span le, groups g0 … g0+groups−1 (twiddles u[0 …]),
-// in every block of le points in [begin, end).
-void TSpAnEngine::Butterflies(unsigned begin, unsigned end, unsigned le, unsigned g0, unsigned groups,
-                              const double *uRe, const double *uIm)
-{
-    double *const xr = re.data();
-    double *const xi = im.data();
-    if (g0 == 0 && groups == le / 2) {
-        switch (le) {
-        case 2: return ShortSpanStage<1>(xr, xi, begin, end, uRe, uIm);
-        case 4: return ShortSpanStage<2>(xr, xi, begin, end, uRe, uIm);
-        case 8: return ShortSpanStage<4>(xr, xi, begin, end, uRe, uIm);
-        default: break;
-        }
-    }
-    const std::size_t h = le / 2;
-    for (std::size_t base = begin + g0; base < end; base += le)
-        ButterflyRun(xr + base, xi + base, xr + base + h, xi + base + h, groups, uRe, uIm);
 }
 
 // Stages of span up to `block` never reach outside an aligned block of that
 // many points. Their twiddles are computed first, each once, by Twiddle;
-// then each block runs through all of these stages while it is in cache.
-// Every butterfly sees exactly the operands of the textbook stage order,
-// so the result is bit-identical to it.
+// then each block runs through all of these stages while it is in cache,
+// two stages per sweep where it can. Every butterfly sees exactly the
+// operands of the textbook stage order, so the result is bit-identical to
+// it.
 void TSpAnEngine::InCacheStages(unsigned block)
 {
-    double *const uRe = blockTwiddleRe.data();
-    double *const uIm = blockTwiddleIm.data();
+    double *const e = blockTwiddleE.data();
+    double *const sum = blockTwiddleSum.data();
+    double *const diff = blockTwiddleDiff.data();
     for (unsigned le = 2; le <= block; le *= 2) {
         const unsigned h = le / 2;
         for (unsigned g = 0; g < h; ++g) {
             const TComplex u = Twiddle(le, g);
-            uRe[h - 1 + g] = u.re;
-            uIm[h - 1 + g] = u.im;
+            e[h - 1 + g] = u.re;
+            sum[h - 1 + g] = u.re + u.im;
+            diff[h - 1 + g] = u.im - u.re;
         }
     }
-    for (unsigned begin = 0; begin < length; begin += block)
-        for (unsigned le = 2; le <= block; le *= 2)
-            Butterflies(begin, begin + block, le, 0, le / 2, uRe + le / 2 - 1, uIm + le / 2 - 1);
+    // Span le's twiddles start at index le/2 − 1.
+    const TwiddleFactors table{e, sum, diff};
+    double *const xr = re.data();
+    double *const xi = im.data();
+    for (unsigned begin = 0; begin < length; begin += block) {
+        const unsigned end = begin + block;
+        unsigned le = 2;
+        if (block >= 8) {
+            FirstThreeStages(xr, xi, begin, end, e, sum, diff);
+            le = 16;
+        }
+        for (; 2 * le <= block; le *= 4) {
+            const unsigned h = le / 2;
+            StagePairRuns(xr, xi, begin, end, le, h, table.Offset(h - 1), table.Offset(le - 1),
+                          table.Offset(le - 1 + h));
+        }
+        if (le <= block)
+            ButterflyRuns(xr, xi, begin, end, le, le / 2, e + le / 2 - 1, sum + le / 2 - 1, diff + le / 2 - 1);
+    }
     for (unsigned le = 2; le <= block; le *= 2)
         ReportProgressStep();
 }
@@ -451,16 +509,42 @@ void TSpAnEngine::InCacheStages(unsigned block)
 void TSpAnEngine::WideStage(unsigned le)
 {
     const unsigned h = le / 2;
-    double uRe[kGroupChunk];
-    double uIm[kGroupChunk];
+    double e[kGroupChunk];
+    double sum[kGroupChunk];
+    double diff[kGroupChunk];
     for (unsigned g0 = 0; g0 < h; g0 += kGroupChunk) {
         const unsigned groups = std::min(kGroupChunk, h - g0);
-        for (unsigned g = 0; g < groups; ++g) {
-            const TComplex u = Twiddle(le, g0 + g);
-            uRe[g] = u.re;
-            uIm[g] = u.im;
-        }
-        Butterflies(0, length, le, g0, groups, uRe, uIm);
+        FillTwiddles(le, g0, groups, e, sum, diff);
+        ButterflyRuns(re.data(), im.data(), g0, length, le, groups, e, sum, diff);
+    }
+}
+
+// Wide stages le and 2·le in one sweep: for each chunk of groups g of span
+// le, the twiddles of span le at g and of span 2·le at g and g + le/2. Each
+// twiddle of both stages is still computed exactly once.
+void TSpAnEngine::WideStagePair(unsigned le)
+{
+    const unsigned h = le / 2;
+    double e[3][kGroupChunk];
+    double sum[3][kGroupChunk];
+    double diff[3][kGroupChunk];
+    for (unsigned g0 = 0; g0 < h; g0 += kGroupChunk) {
+        const unsigned groups = std::min(kGroupChunk, h - g0);
+        FillTwiddles(le, g0, groups, e[0], sum[0], diff[0]);
+        FillTwiddles(2 * le, g0, groups, e[1], sum[1], diff[1]);
+        FillTwiddles(2 * le, g0 + h, groups, e[2], sum[2], diff[2]);
+        StagePairRuns(re.data(), im.data(), g0, length, le, groups, {e[0], sum[0], diff[0]},
+                      {e[1], sum[1], diff[1]}, {e[2], sum[2], diff[2]});
+    }
+}
+
+void TSpAnEngine::FillTwiddles(unsigned le, unsigned g0, unsigned groups, double *e, double *sum, double *diff)
+{
+    for (unsigned g = 0; g < groups; ++g) {
+        const TComplex u = Twiddle(le, g0 + g);
+        e[g] = u.re;
+        sum[g] = u.re + u.im;
+        diff[g] = u.im - u.re;
     }
 }
 
@@ -488,7 +572,10 @@ void TSpAnEngine::ToPolar(unsigned points)
         const double a = re[p];
         const double b = im[p];
         im[p] = (a == 0.0 && b == 0.0) ? 0.0 : std::atan2(b, a);
-        re[p] = std::sqrt(a * a + b * b);
+        // a·a + b·b overflows for parts above about 1e154; hypot, slower,
+        // serves only there.
+        const double square = a * a + b * b;
+        re[p] = std::isfinite(square) ? std::sqrt(square) : std::hypot(a, b);
     }
 }
 

@@ -28,8 +28,6 @@ public:
     // Points of the fast transform that stay in the first-level cache
     // through the early stages (2048 complex doubles: 32 KiB).
     static constexpr unsigned kCacheBlock = 2048;
-    // Tiles of the bit-reversal permutation: 2^4 rows of 2^4 points.
-    static constexpr unsigned kReverseTileBits = 4;
 
     TSpAnEngine();
 
@@ -118,12 +116,11 @@ private:
     void DirectTransform();
     void FastTransform();
     void BitReverse();
-    void ClassicBitReverse();
-    void TiledBitReverse(unsigned bits);
-    void Butterflies(unsigned begin, unsigned end, unsigned le, unsigned g0, unsigned groups,
-                     const double *uRe, const double *uIm);
     void InCacheStages(unsigned block);
     void WideStage(unsigned le);
+    void WideStagePair(unsigned le);
+    // Twiddles of span le, groups g0 … g0 + groups − 1, as butterfly factors.
+    static void FillTwiddles(unsigned le, unsigned g0, unsigned groups, double *e, double *sum, double *diff);
     void CountPoints();
     void ToPolar(unsigned points);
     void FindWidth();
@@ -134,9 +131,11 @@ private:
     std::vector<double> signal;
     std::vector<double> re;
     std::vector<double> im;
-    // Twiddles of the in-cache stages of one fast transform.
-    std::vector<double> blockTwiddleRe;
-    std::vector<double> blockTwiddleIm;
+    // Twiddles e + bi of the in-cache stages of one fast transform, kept as
+    // e, e + b and b − e, the three factors a butterfly multiplies by.
+    std::vector<double> blockTwiddleE;
+    std::vector<double> blockTwiddleSum;
+    std::vector<double> blockTwiddleDiff;
     unsigned sampleCount = 1;
     unsigned length = 1;
     unsigned pointCount = 0;

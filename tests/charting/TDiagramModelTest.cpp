@@ -328,6 +328,62 @@ TEST_F(DiagramLayout, HiddenLabelsLeaveThePrecisions)
     EXPECT_EQ(d.GetPrecisionX(), 1);
 }
 
+// The x label's digit count trunc(log10(max(|Xmin|, |Xmax|))) + PrecisionX
+// + 3 and the step it leads to, worked by hand for the fixed measure
+// (cw 6, hY 13, name 6 wide, height 300): labelWX = 6·digits, xb_net =
+// 31, w_net = trunc(width − 6 − 31 − labelWX/2 − 1), w_out = w_net − 12,
+// fit = w_out / (1.2·labelWX), step the first 10^k·T[i] with fit ≥
+// w·10^−k / T[i].
+struct SmallRangeCase
+{
+    const char *name;
+    double xmin, xmax;
+    int precision; // set after the range; −1 keeps the range's own
+    int width;
+    int digits;
+    double step;
+};
+
+class SmallXRange : public testing::TestWithParam<SmallRangeCase>
+{
+};
+
+TEST_P(SmallXRange, DigitCountAndStepFollowTheRule)
+{
+    const SmallRangeCase c = GetParam();
+    CountingDiagram d;
+    FixedMeasure measure;
+    d.SetRangeX(c.xmin, c.xmax);
+    if (c.precision >= 0)
+        d.SetPrecisionX(c.precision);
+    TAxisTicks x, y;
+    d.PrepareAxes(c.width, 300, measure, x, y);
+    EXPECT_EQ(d.LabelWidthX(), 6 * c.digits);
+    EXPECT_DOUBLE_EQ(x.step, c.step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SmallXRange,
+    testing::Values(
+        // Precision 3, digits −2 + 3 + 3 = 4: w_out 338, fit 11.7 ≥ 1/0.1: step 0.001.
+        SmallRangeCase{"HundredthOn400", 0.0, 0.01, -1, 400, 4, 0.001},
+        // Precision 2, digits −1 + 2 + 3 = 4: w_out 578, fit 20.07 ≥ 1/0.05: step 0.005.
+        SmallRangeCase{"TenthAroundZeroOn640", -0.05, 0.05, -1, 640, 4, 0.005},
+        // log10 0.5 truncates to 0: precision 2, digits 0 + 2 + 3 = 5;
+        // w_net 347, w_out 335, fit 9.3; k = 0, 0.5/0.1 = 5: step 0.1.
+        SmallRangeCase{"HalfOn400", 0.0, 0.5, -1, 400, 5, 0.1},
+        // Precision 4, digits −2 + 4 + 3 = 5: fit 9.3; k = −2, scaled 0.2,
+        // 0.2/0.05 = 4: step 0.0005.
+        SmallRangeCase{"TwoThousandthsOn400", 0.0, 0.002, -1, 400, 5, 0.0005},
+        // Precision 0 set by hand: −6 + 0 + 3 = −3 is raised to 0 + 3 = 3;
+        // w_net = trunc(394 − 31 − 9 − 1) = 353, w_out 341, fit 341/21.6 =
+        // 15.8; w = 1e-6, k = −6, scaled 1 ≥ 1/0.1: step 1e-7.
+        SmallRangeCase{"NegativeCountIsRaised", -5e-7, 5e-7, 0, 400, 3, 1e-7},
+        // Bounds beyond 1: 3 + 0 + 3 = 6; w_net 344, w_out 332, fit 7.7;
+        // k = 3, 1/0.2 = 5: step 200.
+        SmallRangeCase{"ThousandOn400", 0.0, 1000.0, -1, 400, 6, 200.0}),
+    [](const testing::TestParamInfo<SmallRangeCase> &info) { return std::string(info.param.name); });
+
 TEST(DiagramText, Num2char)
 {
     EXPECT_EQ(TDiagramModel::num2char(1.5, 8), "1.500000e+00");

@@ -36,6 +36,50 @@ int countInRow(const QImage &img, int y, int x1, int x2, QRgb color)
     return n;
 }
 
+// Separate pieces of one colour: 4-connected regions, by flood fill.
+int countPieces(const QImage &img, QRgb color)
+{
+    QImage seen(img.size(), QImage::Format_Mono);
+    seen.fill(0);
+    int pieces = 0;
+    QList<QPoint> stack;
+    for (int y0 = 0; y0 < img.height(); ++y0) {
+        for (int x0 = 0; x0 < img.width(); ++x0) {
+            if (img.pixel(x0, y0) != color || seen.pixelIndex(x0, y0))
+                continue;
+            ++pieces;
+            stack.append(QPoint(x0, y0));
+            seen.setPixel(x0, y0, 1);
+            while (!stack.isEmpty()) {
+                const QPoint q = stack.takeLast();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + d;
+                    if (img.rect().contains(n) && !seen.pixelIndex(n) && img.pixel(n) == color) {
+                        seen.setPixel(n, 1);
+                        stack.append(n);
+                    }
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+// Collects the regions of the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    QRegion regions;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions += static_cast<QPaintEvent *>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TDiagramTest : public QObject
@@ -305,6 +349,36 @@ private slots:
         QVERIFY(countInColumn(img, diagram->MathToPhisX(0.1), edge, edge + 5, kBlue) > 0);
     }
 
+    // y = a·x with a given in pixels per pixel: one connected red line at
+    // every slope, rising or falling.
+    void curveIsOneConnectedLine_data()
+    {
+        QTest::addColumn<double>("slope");
+        for (double a : {0.3, 0.8, 1.0, 1.2, 1.5, 2.0, 3.0, 5.0, 8.0, -0.5, -1.0, -1.2, -1.5, -3.0, -8.0})
+            QTest::newRow(qPrintable(QStringLiteral("slope %1").arg(a))) << a;
+    }
+    void curveIsOneConnectedLine()
+    {
+        QFETCH(double, slope);
+        diagram->resize(400, 400);
+        diagram->SetRangeX(-1, 1);
+        diagram->SetRangeY(-1, 1);
+        diagram->ShowDiagram();
+        // Pixels per unit along each axis turn the pixel slope into the
+        // curve's own.
+        const double perX = (diagram->MathToPhisX(1) - diagram->MathToPhisX(0)) * 1.0;
+        const double perY = (diagram->MathToPhisY(0) - diagram->MathToPhisY(1)) * 1.0;
+        const double a = slope * perX / perY;
+        TKeeper *k = diagram->GetKeeper(0);
+        // The data reach past the net on both sides: the curve has no end
+        // inside it.
+        k->SetFunction([a](double x) { return a * x; }, 401, -2, 2);
+        k->SetColor(clRed);
+        k->Show();
+        diagram->ShowDiagram();
+        QCOMPARE(countPieces(diagram->Picture(), kRed), 1);
+    }
+
     void showPointSetsOnePixelInsideTheRanges()
     {
         diagram->ShowPoint(0.3, 0.3, clRed);
@@ -312,6 +386,20 @@ private slots:
         const QImage before = diagram->Picture().copy();
         diagram->ShowPoint(5, 0, clRed);
         QCOMPARE(diagram->Picture(), before);
+    }
+
+    // The point reaches the screen by itself: ShowPoint asks for the paint.
+    void showPointRepaintsItsPixel()
+    {
+        diagram->show();
+        QVERIFY(QTest::qWaitForWindowExposed(diagram.get()));
+        PaintCounter counter;
+        diagram->installEventFilter(&counter);
+        QTest::qWait(50);
+        counter.regions = QRegion();
+        const QPoint at(diagram->MathToPhisX(0.3), diagram->MathToPhisY(0.3));
+        diagram->ShowPoint(0.3, 0.3, clRed);
+        QTRY_VERIFY(counter.regions.contains(at));
     }
 
     void tinyDiagramHasNoLabels()

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace orvane {
 namespace {
@@ -168,6 +169,39 @@ TEST(Keeper, PeriodicDiscreteUsesAtLeastTheCount)
     EXPECT_EQ(k.SampleAt(9), 0.0); // inside the period, beyond the data
     EXPECT_EQ(k.SampleAt(12), 20.0);
 }
+
+// A triangle on [1, 3] (0 at the ends, 1 at 2) repeated with period 2: x
+// is reduced relative to the start of the data, so x = 2 (the period
+// itself) is the peak, not the start.
+struct PeriodicCase
+{
+    const char *name;
+    double x;
+    double expected;
+};
+
+class PeriodicTriangleFromOne : public testing::TestWithParam<PeriodicCase>
+{
+};
+
+TEST_P(PeriodicTriangleFromOne, ReducesRelativeToXmin)
+{
+    TKeeper k;
+    k.SetFunction([](double x) { return 1.0 - std::fabs(x - 2.0); }, 201, 1.0, 3.0);
+    k.SetPeriodic(2.0);
+    // The reduction itself rounds: a few units of 1e-16 of the period.
+    EXPECT_NEAR(k.ValueAt(GetParam().x), GetParam().expected, 1e-12) << GetParam().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeriodicTriangleFromOne,
+    testing::Values(PeriodicCase{"JustBeforeThePeriod", 1.999, 0.999}, PeriodicCase{"AtThePeriod", 2.0, 1.0},
+                    PeriodicCase{"JustAfterThePeriod", 2.001, 0.999}, PeriodicCase{"AtXmin", 1.0, 0.0},
+                    PeriodicCase{"AtXminPlusPeriod", 3.0, 0.0}, PeriodicCase{"OnAQuarter", 1.5, 0.5},
+                    PeriodicCase{"NextPeriodPeak", 4.0, 1.0}, PeriodicCase{"NextPeriodQuarter", 4.5, 0.5},
+                    PeriodicCase{"BeforeXmin", 0.5, 0.5}, PeriodicCase{"AtZero", 0.0, 1.0},
+                    PeriodicCase{"FarAhead", 12.25, 0.75}),
+    [](const testing::TestParamInfo<PeriodicCase> &info) { return std::string(info.param.name); });
 
 TEST(Keeper, PeriodicContinuousRepeatsTheCurve)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
 namespace orvane {
@@ -59,6 +61,44 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"", false, 0}, ParseCase{"abc", false, 0}, ParseCase{"inf", false, 0},
                     ParseCase{"nan", false, 0}, ParseCase{"1e999", false, 0}, ParseCase{"0x10", false, 0},
                     ParseCase{"5 5", false, 0}));
+
+// One sign at most, on the mantissa; the exponent has its own.
+struct SignCase
+{
+    const char *name;
+    const char *text;
+    bool ok;
+    double value;
+};
+
+class TextToFloatSigns : public testing::TestWithParam<SignCase>
+{
+};
+
+TEST_P(TextToFloatSigns, TakeOneSignAtMost)
+{
+    const SignCase c = GetParam();
+    double v = -99;
+    EXPECT_EQ(TextToFloat(c.text, v), c.ok) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok && c.value == 0.0) {
+        EXPECT_EQ(std::signbit(v), c.text[std::strspn(c.text, " ")] == '-') << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextToFloatSigns,
+    testing::Values(SignCase{"PlusMinusFive", "+-5", false, 0}, SignCase{"PlusMinusZero", "+-0", false, 0},
+                    SignCase{"BlankedPlusMinusExponent", " +-1e3 ", false, 0},
+                    SignCase{"PlusMinusComma", "+-0,5", false, 0}, SignCase{"MinusPlus", "-+5", false, 0},
+                    SignCase{"TwoPluses", "++5", false, 0}, SignCase{"TwoMinuses", "--5", false, 0},
+                    SignCase{"SignAlone", "+", false, 0}, SignCase{"PlusBlankFive", "+ 5", false, 0},
+                    SignCase{"PlusFive", "+5", true, 5}, SignCase{"MinusFive", "-5", true, -5},
+                    SignCase{"MinusZero", "-0", true, 0}, SignCase{"PlusZero", "+0", true, 0},
+                    SignCase{"PlusComma", "+,5", true, 0.5}, SignCase{"MinusPoint", "-.5", true, -0.5},
+                    SignCase{"SignedExponent", "+1e+3", true, 1000}, SignCase{"NegativeExponent", "-2,5E-1", true, -0.25},
+                    SignCase{"ExponentTwoSigns", "1e+-3", false, 0}),
+    [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); });
 
 TEST(PointAndComma, ReplaceOnlyTheFirst)
 {

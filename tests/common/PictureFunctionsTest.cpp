@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,54 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+
 using namespace orvane;
+
+namespace {
+
+// Waits for a file dialog to show and acts on it once. A dialog that comes
+// after the deadline is still closed (rejected), so that a test fails
+// instead of hanging; Handled() tells whether the action ran in time.
+class FileDialogDriver
+{
+public:
+    explicit FileDialogDriver(std::function<void(QFileDialog *)> action) : action(std::move(action))
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] { Look(); });
+        poll.start(10);
+        deadline.start();
+    }
+
+    bool Handled() const { return handled; }
+
+private:
+    void Look()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            poll.stop();
+            if (deadline.elapsed() < kTimeoutMs) {
+                handled = true;
+                action(dialog);
+            } else {
+                dialog->reject();
+            }
+            return;
+        }
+    }
+
+    static constexpr qint64 kTimeoutMs = 5000;
+    std::function<void(QFileDialog *)> action;
+    QTimer poll;
+    QElapsedTimer deadline;
+    bool handled = false;
+};
+
+} // namespace
 
 class PictureFunctionsTest : public QObject
 {
@@ -92,31 +140,43 @@ private slots:
         QCOMPARE(copied.pixel(60, 40), qRgb(10, 200, 30));
     }
 
-    // The save dialog of a chart: cancelled it writes nothing; confirmed
-    // with a typed name it writes the corrected file.
+    // The save dialog of a chart: cancelled it writes nothing where it
+    // would have saved; confirmed with a typed name it writes the corrected
+    // file. The dialog starts in the working folder, made a fresh one here.
     void saveDialogCancelledAndConfirmed()
     {
         QTemporaryDir dir;
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
         QtMessageCapture capture;
         TDiagram diagram;
         diagram.resize(200, 150);
 
-        QTimer::singleShot(0, [] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
+        QString proposed;
+        FileDialogDriver cancel([&proposed](QFileDialog *dialog) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
         });
         diagram.SaveBmpFile();
+        QVERIFY2(cancel.Handled(), "no file dialog appeared");
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("Диаграмма.bmp"));
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        QVERIFY(!QFileInfo::exists(proposed));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
         QVERIFY(capture.messages.isEmpty());
 
+        // The name is typed as a user would, in the folder the dialog shows:
+        // selecting a path elsewhere races with the dialog's folder loading.
         const QString typed = dir.filePath("mine.png");
-        QTimer::singleShot(0, [typed] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                dialog->selectFile(typed);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
+        FileDialogDriver confirm([typed](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(typed);
+            static_cast<QDialog *>(dialog)->accept();
         });
         diagram.SaveBmpFile();
+        QDir::setCurrent(previousFolder);
+        QVERIFY2(confirm.Handled(), "no file dialog appeared");
         QVERIFY(QFileInfo::exists(dir.filePath("mine.bmp")));
         QCOMPARE(capture.messages.size(), 1);
     }

@@ -334,6 +334,43 @@ TEST(SpAnEngine, NonFiniteSamplesDoNotBreakTheCalculation)
     EXPECT_LE(static_cast<unsigned>(K), engine.GetLength() / 2);
 }
 
+// Samples near 1e160 (a drawing file may hold them): the squared magnitude
+// overflows a double, the magnitude itself does not.
+class HugeSamples : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(HugeSamples, GiveFiniteAmplitudesMatchingTheLongDoubleSum)
+{
+    const unsigned count = 64, L = 256;
+    std::vector<double> x = makeSignal(Shape::Random, count, 3);
+    for (double &v : x)
+        v *= 1e160;
+    TSpAnEngine engine;
+    engine.SetFFT(GetParam());
+    configureLength(engine, L, count);
+    engine.Calculate(x.data(), count);
+
+    std::vector<unsigned> ks(L / 2);
+    for (unsigned k = 0; k < ks.size(); ++k)
+        ks[k] = k;
+    const auto ref = ReferenceDft(x, L, ks);
+    int K = 0;
+    const double *amp = engine.GetAmplitude(K);
+    ASSERT_EQ(static_cast<unsigned>(K), L / 2);
+    for (unsigned k = 0; k < ks.size(); ++k) {
+        const long double expected = std::abs(ref[k]);
+        ASSERT_TRUE(std::isfinite(amp[k])) << k;
+        EXPECT_LE(std::fabs(static_cast<long double>(amp[k]) - expected), 1e-12L * 1e160L * count) << k;
+    }
+    EXPECT_TRUE(std::isfinite(TSpAnEngine::RectangleWidth(amp, L / 2, engine.GetDW())));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTransforms, HugeSamples, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Fast" : "Direct");
+                         });
+
 TEST(SpAnEngine, InitialSettings)
 {
     TSpAnEngine engine;
