@@ -688,10 +688,7 @@ void TOrvaneForm::PageControl1Change(int index)
     if (!analysis)
         return;
     if (analysis->MeasurementDirty()) {
-        // The timing run overwrote the engine's arrays that the spectrum of
-        // the discrete signal shows.
-        analysis->RecomputeDiscrete();
-        analysis->ClearMeasurementDirty();
+        RecomputeAfterMeasurement();
         if (analysis->GetSignalKind() != TAnalysis::SignalKind::None) {
             EnableAnalysisCommands(true);
             UpdateSignalKindView();
@@ -703,6 +700,33 @@ void TOrvaneForm::PageControl1Change(int index)
             dfas->SaveHomeLimits();
             dfps->SaveHomeLimits();
         }
+    }
+}
+
+// The timing run overwrote the engine's arrays that the spectrum of the
+// discrete signal shows. The same parameters give the same spectra, so
+// ranges that were valid stay valid, with any zoom the user made on them.
+void TOrvaneForm::RecomputeAfterMeasurement()
+{
+    THourglass hourglass;
+    const bool valid = analysis->RangesValid();
+    TDiagram *spectra[] = {dfas->Diagram(), dfps->Diagram()};
+    double ranges[2][4];
+    for (int i = 0; i < 2; ++i) {
+        ranges[i][0] = spectra[i]->GetXmin();
+        ranges[i][1] = spectra[i]->GetXmax();
+        ranges[i][2] = spectra[i]->GetYmin();
+        ranges[i][3] = spectra[i]->GetYmax();
+    }
+    analysis->RecomputeDiscrete();
+    analysis->ClearMeasurementDirty();
+    if (!valid || !analysis->FitSpectrumRanges())
+        return;
+    for (int i = 0; i < 2; ++i) {
+        spectra[i]->EnableLine(false);
+        spectra[i]->SetRangeX(ranges[i][0], ranges[i][1]);
+        spectra[i]->EnableLine(true);
+        spectra[i]->SetRangeY(ranges[i][2], ranges[i][3]);
     }
 }
 

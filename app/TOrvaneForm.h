@@ -146,6 +146,7 @@ private:
     void ShowAnalysisTexts();
     void ShowEditResult(const TAnalysis::TEditResult &result);
     void SaveHomeLimits();
+    void RecomputeAfterMeasurement();
     void LayoutPages();
     void LayoutTimingPage();
 

@@ -355,6 +355,32 @@ private slots:
         QVERIFY(form->Analysis()->RangesValid());
     }
 
+    // The recomputation after a timing run gives the same spectra: a zoom
+    // made on them stays, and so do the frames' home limits.
+    void measurementKeepsTheSpectrumZoom()
+    {
+        PulseSource pulse(rectangle());
+        QVERIFY(form->AcceptLibrarySignal(pulse));
+        form->PageControl1()->setCurrentIndex(1);
+        TDiagram *amplitude = form->DFAS()->Diagram();
+        const double homeXmax = amplitude->GetXmax();
+        amplitude->SetRangeX(0.5, homeXmax / 3);
+        amplitude->SetRangeY(0.1, 0.2);
+        form->PageControl1()->setCurrentIndex(2);
+        form->Analysis()->SetMeasurementDirty();
+        form->PageControl1()->setCurrentIndex(1);
+        QVERIFY(form->Analysis()->RangesValid());
+        QCOMPARE(amplitude->GetXmin(), 0.5);
+        QCOMPARE(amplitude->GetXmax(), homeXmax / 3);
+        QCOMPARE(amplitude->GetYmin(), 0.1);
+        QCOMPARE(amplitude->GetYmax(), 0.2);
+        QTest::mouseMove(form->ToolBar1(), QPoint(300, 10));
+        QTest::mouseMove(amplitude, amplitude->rect().center() + QPoint(7, 3));
+        QTRY_VERIFY(form->DFAS()->Panel()->isVisible());
+        QTest::mouseClick(form->DFAS()->SpeedButtonRetLim(), Qt::LeftButton);
+        QCOMPARE(amplitude->GetXmax(), homeXmax);
+    }
+
     void exitClosesTheWindow()
     {
         QTest::mouseClick(form->SpeedButton(10), Qt::LeftButton);
@@ -368,6 +394,8 @@ private slots:
         form->PageControl1()->setCurrentIndex(1);
         TDiagram *amplitude = form->DFAS()->Diagram();
         TDiagram *phase = form->DFPS()->Diagram();
+        // From somewhere else, so that the pointer really moves.
+        QTest::mouseMove(form->ToolBar1(), QPoint(300, 10));
         QTest::mouseMove(amplitude, amplitude->rect().center());
         QTRY_VERIFY(form->DFAS()->Panel()->isVisible());
         QTest::mouseMove(phase, phase->rect().center());
