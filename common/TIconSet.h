@@ -9,7 +9,12 @@ namespace orvane {
 class TIconSet
 {
 public:
-    enum Glyph { Measure, Limits, HomeLimits, Zoom, SaveBitmap, Copy, Close, HideLines };
+    enum Glyph {
+        Measure, Limits, HomeLimits, Zoom, SaveBitmap, Copy, Close, HideLines,
+        // The main window's tool bar.
+        DrawSignal, TableSignal, LibrarySignal, AnalogSpectrum, DiscreteSpectrum, DftResult,
+        MainPart, OnePeriod, TwoPeriods, FourPeriods, Exit,
+    };
 
     // The glyph at 16 and 32 pixels (for ordinary and dense screens).
     static QIcon Icon(Glyph glyph);

@@ -3,13 +3,17 @@
 
 #include "charting/TDiagram.h"
 #include "common/Fonts.h"
+#include "common/Message.h"
 #include "common/NumberText.h"
 #include "common/TIconSet.h"
+#include "editors/TDiagramDataFile.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSaveFile>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -101,6 +105,8 @@ void TDiagramIncrease::BuildMenusAndToolBar(QWidget *toolBarHost, QWidget *menuH
 
     auto *menuBar = static_cast<QMenuBar *>(menuHost);
     QMenu *file = menuBar->addMenu("Файл");
+    saveDataAction = file->addAction("Сохранить данные...");
+    file->addSeparator();
     file->addAction(closeAction);
     QMenu *chart = menuBar->addMenu("Диаграмма");
     chart->addAction(measureAction);
@@ -117,6 +123,7 @@ void TDiagramIncrease::BuildMenusAndToolBar(QWidget *toolBarHost, QWidget *menuH
     connect(copyAction, &QAction::triggered, this, [this] { diagram1->CopyToClipboard(); });
     connect(copyItem, &QAction::triggered, this, [this] { diagram1->CopyToClipboard(); });
     connect(closeAction, &QAction::triggered, this, [this] { close(); });
+    connect(saveDataAction, &QAction::triggered, this, [this] { SaveDataClick(); });
 }
 
 int TDiagramIncrease::ShowEnlarged(TDiagram *diagram)
@@ -270,6 +277,50 @@ void TDiagramIncrease::Diagram1MouseMove(int x, int y)
                                                      diagram1->GetPrecisionX() + 2, diagram1->GetPrecisionY() + 2));
     if (panel2->text() != text)
         panel2->setText(text);
+}
+
+// A caption drawn as a picture (Greek letters, subscripts) carries its
+// text for files that cannot hold a picture.
+QString TDiagramIncrease::AxisName(bool xAxis) const
+{
+    const QString name = QString::fromStdString(xAxis ? diagram1->GetNameX() : diagram1->GetNameY()).trimmed();
+    const QImage &picture = xAxis ? diagram1->GetBitmapX() : diagram1->GetBitmapY();
+    if (name.isEmpty() && !picture.isNull())
+        return picture.text("Caption");
+    return name;
+}
+
+void TDiagramIncrease::SaveDataClick()
+{
+    QFileDialog dialog(this, "Сохранить данные");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("Данные для электронных таблиц (*.csv)");
+    dialog.setDefaultSuffix("csv");
+    dialog.selectFile(QString::fromStdString(diagram1->GetNameDiagram()) + ".csv");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SaveDataFile(dialog.selectedFiles().first());
+}
+
+bool TDiagramIncrease::SaveDataFile(const QString &name)
+{
+    bool corrected = false;
+    std::string extension;
+    const QString target =
+        QString::fromStdString(TDiagramDataFile::CorrectName(name.toStdString(), corrected, extension));
+    if (corrected)
+        ShowMessage((name + ":\nФормат файлов " + QString::fromStdString(extension)
+                     + " не поддерживается.Произведена коррекция.")
+                        .toStdString());
+    const std::string text =
+        TDiagramDataFile::Text(*diagram1, AxisName(true).toStdString(), AxisName(false).toStdString());
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
+        || !file.commit()) {
+        ShowMessage(("Не удаётся сохранить файл " + target + ".").toStdString());
+        return false;
+    }
+    return true;
 }
 
 QString TDiagramIncrease::ReadOut() const

@@ -36,7 +36,14 @@ public:
     QAction *SpeedButtonBmp() const { return bmpAction; }
     QAction *SpeedButtonCopy() const { return copyAction; }
     QAction *SpeedButtonClose() const { return closeAction; }
+    // "Файл" → "Сохранить данные...".
+    QAction *SaveDataItem() const { return saveDataAction; }
     QString ReadOut() const;
+
+    // Writes the visible series over the visible range as a .csv file
+    // (another extension is corrected with a message); false, with a
+    // message, when the file could not be written.
+    bool SaveDataFile(const QString &name);
 
     // Closing (by any way) carries the range back to the source.
     void done(int result) override;
@@ -49,6 +56,8 @@ private:
     void BuildMenusAndToolBar(QWidget *toolBarHost, QWidget *menuHost);
     void TakeSettings(TDiagram *diagram);
     void PlaceDiagram();
+    void SaveDataClick();
+    QString AxisName(bool xAxis) const;
     void SpeedButtonMeasureClick();
     void SpeedButtonLimitClick();
     void SpeedButtonRetLimClick();
@@ -69,6 +78,7 @@ private:
     QAction *bmpAction;
     QAction *copyAction;
     QAction *closeAction;
+    QAction *saveDataAction;
 
     TDiagram *source = nullptr;
     double homeXmin = -1, homeXmax = 1, homeYmin = -1, homeYmax = 1;

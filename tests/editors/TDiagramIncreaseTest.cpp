@@ -4,8 +4,12 @@
 #include "charting/TDiagram.h"
 #include "editors/TDiagramFrame.h"
 #include "editors/TDiagramIncrease.h"
+#include "support/QtMessageCapture.h"
 
 #include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -195,6 +199,57 @@ private slots:
         QCOMPARE(opened, 10.0);
         QCOMPARE(frame.Diagram()->GetXmin(), 2.0);
         QCOMPARE(frame.Diagram()->GetXmax(), 3.0);
+    }
+
+    void saveDataItemSitsInTheFileMenu()
+    {
+        TDiagramIncrease zoom;
+        QMenu *file = nullptr;
+        for (QMenu *m : zoom.findChildren<QMenu *>())
+            if (m->title() == "Файл")
+                file = m;
+        QVERIFY(file);
+        QCOMPARE(file->actions().first(), zoom.SaveDataItem());
+        QCOMPARE(zoom.SaveDataItem()->text(), QString("Сохранить данные..."));
+    }
+
+    // The series shown in the zoom window over its range, as a .csv file;
+    // another extension is corrected with the bitmap save's message.
+    void saveDataWritesTheVisibleSeries()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QtMessageCapture messages;
+        TDiagramIncrease zoom;
+        bool written = false;
+        runEnlarged(zoom, source.get(), [&] {
+            zoom.Diagram1()->SetRangeX(1, 3);
+            written = zoom.SaveDataFile(dir.filePath("chart.txt"));
+        });
+        QVERIFY(written);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages[0].contains("Формат файлов .txt не поддерживается.Произведена коррекция."));
+        QVERIFY(!QFile::exists(dir.filePath("chart.txt")));
+        QFile file(dir.filePath("chart.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        // {0, 2, 1, 2.5, 0.5} on [0, 4], shown on [1, 3]: x = 1, 2, 3.
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], QString("\uFEFFСигнал: x (1);y (1)"));
+        QCOMPARE(rows[1], QString("1;2"));
+        QCOMPARE(rows[2], QString("2;1"));
+        QCOMPARE(rows[3], QString("3;2,5"));
+    }
+
+    void unwritableDataFileIsReported()
+    {
+        QtMessageCapture messages;
+        TDiagramIncrease zoom;
+        bool written = true;
+        runEnlarged(zoom, source.get(), [&] { written = zoom.SaveDataFile("/nonexistent-folder/a.csv"); });
+        QVERIFY(!written);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages[0].startsWith("Не удаётся сохранить файл"));
     }
 
 private:

@@ -1,0 +1,98 @@
+// Signal sources fed directly, a main window shown at a fixed size, and a
+// driver for message boxes that fails rather than hangs.
+#pragma once
+
+#include "app/TOrvaneForm.h"
+#include "library/TPulse.h"
+#include "spectral/TSpAnEngine.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvane::test {
+
+class PulseSource : public TLibrarySignalSource
+{
+public:
+    explicit PulseSource(const TPulseParameters &p) : pulse(p) {}
+    double GetTau() const override { return pulse.Parameters().tau; }
+    int GetSymmetry() const override { return pulse.Symmetry(); }
+    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
+
+private:
+    TPulse pulse;
+};
+
+class TableSource : public TTableSignalSource
+{
+public:
+    explicit TableSource(std::vector<double> v) : values(std::move(v)) {}
+    const double *GetValues(int &count) const override
+    {
+        count = static_cast<int>(values.size());
+        return values.data();
+    }
+
+private:
+    std::vector<double> values;
+};
+
+// A form shown at 1280 × 800 (or as the test sizes it) after its first paint.
+template <class Form = TOrvaneForm>
+std::unique_ptr<Form> ShowForm(TSpAnEngine &engine, QSize size = QSize(1280, 800))
+{
+    auto form = std::make_unique<Form>(nullptr, false);
+    form->SetEngine(engine);
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(size);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    Form *shown = form.get();
+    if (!QTest::qWaitFor([shown] { return !shown->FirstPaintPending(); }, 5000))
+        return nullptr;
+    return form;
+}
+
+// Runs action, which should open a message box; the box's text is read and
+// its OK button pressed. A box that never appears leaves text empty; one
+// that appears is always closed, so the test cannot hang.
+struct MessageBoxReading
+{
+    bool appeared = false;
+    QString text;
+    int buttons = 0;
+};
+
+inline MessageBoxReading ReadMessageBox(const std::function<void()> &action)
+{
+    MessageBoxReading reading;
+    QTimer finder;
+    finder.setInterval(20);
+    QObject::connect(&finder, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        reading.appeared = true;
+        reading.text = box->text();
+        reading.buttons = static_cast<int>(box->buttons().size());
+        finder.stop();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    finder.start();
+    action();
+    finder.stop();
+    return reading;
+}
+
+} // namespace orvane::test
