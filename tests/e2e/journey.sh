@@ -145,8 +145,10 @@ say "EditN shows '$shownN' (expected $expectedN), EditT '$shownT' (expected $exp
 click "$main" 154 62
 sleep 1
 shot 6_spectrum
+# compare prints the count of differing pixels, large ones as 1.2e+06.
 changed="$(compare -metric AE "$shots/e2e_5_proposal.png" "$shots/e2e_6_spectrum.png" null: 2>&1 || true)"
-[ "${changed%%.*}" -gt 50000 ] || fail "the spectrum page did not open (only $changed pixels changed)"
+changed="$(awk -v n="$changed" 'BEGIN { printf "%d", n + 0 }')"
+[ "$changed" -gt 50000 ] || fail "the spectrum page did not open (only $changed pixels changed)"
 say "the spectrum page is shown"
 
 # 6. "Выход" on the tool bar ends the program with status 0.
