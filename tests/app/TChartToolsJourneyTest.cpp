@@ -1,14 +1,16 @@
-// A journey through every tool of a result chart, driven with the mouse:
-// the crosshair and the zoom window's read-out, the limit spinners,
-// "Исходные пределы", the zoom window with the range it hands back, a
-// bitmap saved and read back, and a copy to the clipboard. The chart shows
-// what the analysis computed for a Gaussian pulse of the library.
+// A journey through every tool of the main window's signal chart, driven
+// with the mouse: the crosshair and the zoom window's read-out, the limit
+// spinners, "Исходные пределы", the program's zoom window with the range it
+// hands back, a bitmap saved and read back, and a copy to the clipboard.
+// The chart shows what the analysis computed for a Gaussian pulse of the
+// library, and is checked against the pulse's closed form.
 #include "app/TAnalysis.h"
+#include "app/TApplicationWindows.h"
+#include "app/TOrvaneForm.h"
 #include "charting/TDiagram.h"
 #include "editors/TDiagramFrame.h"
 #include "editors/TDiagramIncrease.h"
 #include "library/TPulse.h"
-#include "spectral/TSpAnEngine.h"
 
 #include "support/ModalDialogDriver.h"
 #include "support/QtMessageCapture.h"
@@ -22,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -129,35 +130,28 @@ class TChartToolsJourneyTest : public QObject
 private slots:
     void init()
     {
-        window = std::make_unique<QWidget>();
-        window->resize(900, 700);
-        auto *column = new QVBoxLayout(window.get());
-        for (auto *frame : {&DFs, &DFAS, &DFPS}) {
-            *frame = new TDiagramFrame(window.get());
-            column->addWidget(*frame);
-        }
-        zoom = std::make_unique<TDiagramIncrease>();
-        for (TDiagramFrame *frame : {DFs, DFAS, DFPS})
-            frame->SetZoomWindow(zoom.get());
-        analysis = std::make_unique<TAnalysis>(engine, *DFs->Diagram(), *DFAS->Diagram(), *DFPS->Diagram());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-
-        analysis->CreateSeries();
+        windows = std::make_unique<TApplicationWindows>(false);
+        TOrvaneForm *form = &windows->OrvaneForm();
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(1280, 800);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(!form->FirstPaintPending());
         TPulseParameters gaussian;
         gaussian.family = 7;
         LibrarySource source(gaussian);
-        QVERIFY(analysis->AcceptLibrarySignal(source));
-        for (TDiagramFrame *frame : {DFs, DFAS, DFPS})
-            frame->SaveHomeLimits();
+        QVERIFY(form->AcceptLibrarySignal(source));
+        DFs = form->DFs();
+        zoom = &windows->DiagramIncrease();
         chart = DFs->Diagram();
         home = {chart->GetXmin(), chart->GetXmax(), chart->GetYmin(), chart->GetYmax()};
     }
     void cleanup()
     {
-        analysis.reset();
-        zoom.reset();
-        window.reset();
+        windows.reset();
+        DFs = nullptr;
+        zoom = nullptr;
+        chart = nullptr;
     }
 
     // The chart shows the pulse where its closed form puts it.
@@ -352,13 +346,9 @@ private:
         double xmin, xmax, ymin, ymax;
     };
 
-    TSpAnEngine engine;
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<TDiagramIncrease> zoom;
-    std::unique_ptr<TAnalysis> analysis;
+    std::unique_ptr<TApplicationWindows> windows;
     TDiagramFrame *DFs = nullptr;
-    TDiagramFrame *DFAS = nullptr;
-    TDiagramFrame *DFPS = nullptr;
+    TDiagramIncrease *zoom = nullptr;
     TDiagram *chart = nullptr;
     Range home{};
 };
