@@ -718,24 +718,11 @@ void TOrvaneForm::RecomputeAfterMeasurement()
 {
     THourglass hourglass;
     const bool valid = analysis->RangesValid();
-    TDiagram *spectra[] = {dfas->Diagram(), dfps->Diagram()};
-    double ranges[2][4];
-    for (int i = 0; i < 2; ++i) {
-        ranges[i][0] = spectra[i]->GetXmin();
-        ranges[i][1] = spectra[i]->GetXmax();
-        ranges[i][2] = spectra[i]->GetYmin();
-        ranges[i][3] = spectra[i]->GetYmax();
-    }
     analysis->RecomputeDiscrete();
     analysis->ClearMeasurementDirty();
-    if (!valid || !analysis->FitSpectrumRanges())
-        return;
-    for (int i = 0; i < 2; ++i) {
-        spectra[i]->EnableLine(false);
-        spectra[i]->SetRangeX(ranges[i][0], ranges[i][1]);
-        spectra[i]->EnableLine(true);
-        spectra[i]->SetRangeY(ranges[i][2], ranges[i][3]);
-    }
+    analysis->RestoreRangesValid(valid);
+    dfas->Diagram()->ShowDiagram();
+    dfps->Diagram()->ShowDiagram();
 }
 
 // Closing the main window ends the program; the splash goes with it.
