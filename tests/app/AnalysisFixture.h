@@ -20,6 +20,17 @@ using FakeLibrarySource = PulseSource;
 
 using FakeTableSource = ValuesSource;
 
+// A pulse of the family with the given exponents and duration.
+inline TPulseParameters pulse(int family, int k, int m, double tau)
+{
+    TPulseParameters p;
+    p.family = family;
+    p.k = k;
+    p.m = m;
+    p.tau = tau;
+    return p;
+}
+
 class CountingDiagram : public TDiagramModel
 {
 public:
