@@ -64,9 +64,11 @@ public:
     void FitSignalRanges();
     // Does nothing while the ranges are valid; true when it fitted them.
     bool FitSpectrumRanges();
-    // The ranges are to be fitted again at the next FitSpectrumRanges
-    // (leaving the timing page).
+    // The ranges are to be fitted again at the next FitSpectrumRanges.
     void InvalidateRanges() { rangesValid = false; }
+    // Leaving the timing page recomputes the same parameters: ranges that
+    // were valid before stay valid, with any zoom made on them.
+    void RestoreRangesValid(bool valid) { rangesValid = valid; }
 
     // Edit exits: the typed text in, the texts to show out (corrected
     // silently), recomputing when the value changed. Leaving an edit whose

@@ -109,7 +109,14 @@ void TOrvaneForm::CreateActions()
                                 "Показывать два периода спектра дискретного сигнала", TIconSet::TwoPeriods));
     views->addAction(makeAction(22, "Четыре периода спектра дискретного сигнала",
                                 "Показывать четыре периода спектра дискретного сигнала", TIconSet::FourPeriods));
-    makeAction(4, "Выход", "Выход", TIconSet::Exit);
+    // "Выход" is a word on the menu bar, like its neighbours, and a glyph on
+    // the tool bar; a menu bar shows the icon of an action instead of its
+    // text, so the tool button gets an action of its own for the same command.
+    makeAction(4, "Выход");
+    exitButton = new QAction(TIconSet::Icon(TIconSet::Exit), "Выход", this);
+    exitButton->setObjectName("SpeedButton10");
+    exitButton->setToolTip("Выход");
+    connect(exitButton, &QAction::triggered, this, [this] { N4Click(); });
 
     for (int number : {9, 10, 13, 14, 24, 25, 26, 17, 18, 27, 20, 21, 22})
         items[number]->setCheckable(true);
@@ -191,7 +198,7 @@ void TOrvaneForm::CreateToolBar()
     for (int number : {27, 20, 21, 22})
         toolBar1->addAction(items[number]);
     toolBar1->addSeparator();
-    toolBar1->addAction(items[4]);
+    toolBar1->addAction(exitButton);
     for (int b = 1; b <= 11; ++b)
         SpeedButton(b)->setObjectName(QString("SpeedButton%1").arg(b));
 }
@@ -329,7 +336,8 @@ QToolButton *TOrvaneForm::SpeedButton(int number) const
     static const int itemOfButton[] = {0, 2, 3, 24, 25, 26, 27, 20, 21, 22, 4, 28};
     if (number < 1 || number > 11)
         return nullptr;
-    return qobject_cast<QToolButton *>(toolBar1->widgetForAction(items[itemOfButton[number]]));
+    QAction *action = number == 10 ? exitButton : items[itemOfButton[number]];
+    return qobject_cast<QToolButton *>(toolBar1->widgetForAction(action));
 }
 
 THelloForm *TOrvaneForm::HelloForm() const
@@ -710,24 +718,11 @@ void TOrvaneForm::RecomputeAfterMeasurement()
 {
     THourglass hourglass;
     const bool valid = analysis->RangesValid();
-    TDiagram *spectra[] = {dfas->Diagram(), dfps->Diagram()};
-    double ranges[2][4];
-    for (int i = 0; i < 2; ++i) {
-        ranges[i][0] = spectra[i]->GetXmin();
-        ranges[i][1] = spectra[i]->GetXmax();
-        ranges[i][2] = spectra[i]->GetYmin();
-        ranges[i][3] = spectra[i]->GetYmax();
-    }
     analysis->RecomputeDiscrete();
     analysis->ClearMeasurementDirty();
-    if (!valid || !analysis->FitSpectrumRanges())
-        return;
-    for (int i = 0; i < 2; ++i) {
-        spectra[i]->EnableLine(false);
-        spectra[i]->SetRangeX(ranges[i][0], ranges[i][1]);
-        spectra[i]->EnableLine(true);
-        spectra[i]->SetRangeY(ranges[i][2], ranges[i][3]);
-    }
+    analysis->RestoreRangesValid(valid);
+    dfas->Diagram()->ShowDiagram();
+    dfps->Diagram()->ShowDiagram();
 }
 
 // Closing the main window ends the program; the splash goes with it.

@@ -170,6 +170,7 @@ private:
     TParametersBox *groupBox1 = nullptr;
     QLabel *label5 = nullptr;
     QAction *items[29] = {};
+    QAction *exitButton = nullptr; // SpeedButton10: the glyph of N4 on the tool bar
     QMenu *n7 = nullptr;
     QMenu *n12 = nullptr;
     QMenu *n16 = nullptr;

@@ -2,6 +2,7 @@
 // discrete part alone for N = 256, M = 256.
 #include "app/TAnalysis.h"
 #include "library/TPulse.h"
+#include "tests/support/SignalSources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,15 +10,7 @@ namespace {
 
 using namespace orvane;
 
-class LibrarySource : public TLibrarySignalSource
-{
-public:
-    explicit LibrarySource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
-    TPulse pulse;
-};
+using LibrarySource = test::PulseSource;
 
 TPulseParameters exponentialPulse()
 {

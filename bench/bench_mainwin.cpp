@@ -6,6 +6,7 @@
 #include "charting/TDiagram.h"
 #include "editors/TDiagramFrame.h"
 #include "library/TPulse.h"
+#include "tests/support/SignalSources.h"
 #include "spectral/TSpAnEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -19,17 +20,7 @@ namespace {
 
 using namespace orvane;
 
-class PulseSource : public TLibrarySignalSource
-{
-public:
-    explicit PulseSource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
-
-private:
-    TPulse pulse;
-};
+using test::PulseSource;
 
 bool waitForFirstPaint(const TOrvaneForm &form)
 {
@@ -93,14 +84,3 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime(
 BENCHMARK(BM_AcceptLibrarySignal)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

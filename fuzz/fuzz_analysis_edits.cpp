@@ -5,6 +5,7 @@
 #include "app/TAnalysis.h"
 #include "common/Message.h"
 #include "library/TPulse.h"
+#include "tests/support/SignalSources.h"
 
 #include <cmath>
 #include <cstdint>
@@ -49,51 +50,11 @@ private:
     size_t pos = 0;
 };
 
-class DrawnSource : public TDrawnSignalSource
-{
-public:
-    // A fresh series each time: one that refuses the range keeps no
-    // pointer to the samples it replaces.
-    void Load(std::vector<double> values, double xmin, double xmax)
-    {
-        keeper = std::make_unique<TKeeper>();
-        y = std::move(values);
-        keeper->SetArray(y.data(), static_cast<int>(y.size()), xmin, xmax);
-    }
-    const TKeeper &GetSignalKeeper() const override { return *keeper; }
-    const double *GetSamples(int &count) const override
-    {
-        count = static_cast<int>(y.size());
-        return y.data();
-    }
+using DrawnSource = test::CurveSource;
 
-private:
-    std::vector<double> y;
-    std::unique_ptr<TKeeper> keeper = std::make_unique<TKeeper>();
-};
+using LibrarySource = test::PulseSource;
 
-class LibrarySource : public TLibrarySignalSource
-{
-public:
-    explicit LibrarySource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
-
-private:
-    TPulse pulse;
-};
-
-class TableSource : public TTableSignalSource
-{
-public:
-    const double *GetValues(int &count) const override
-    {
-        count = static_cast<int>(values.size());
-        return values.data();
-    }
-    std::vector<double> values;
-};
+using TableSource = test::ValuesSource;
 
 bool WellFormed(const std::string &text)
 {

@@ -7,6 +7,7 @@
 #include "app/TOrvaneForm.h"
 #include "app/TTitlePicture.h"
 #include "library/TPulse.h"
+#include "tests/support/SignalSources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,17 +21,7 @@ using namespace orvane;
 
 namespace {
 
-class PulseSource : public TLibrarySignalSource
-{
-public:
-    explicit PulseSource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
-
-private:
-    TPulse pulse;
-};
+using test::PulseSource;
 
 // A hand-drawn-like curve on [0, 1.8] s: a rounded hump and a small dip
 // on [0.2, 1.6] s.

@@ -1,10 +1,11 @@
-// Signal sources fed directly, and an analysis with its engine and charts.
+// An analysis with its engine and charts, and signal sources fed directly.
 #pragma once
 
 #include "app/TAnalysis.h"
 #include "library/TPulse.h"
 
 #include "support/MessageCapture.h"
+#include "support/SignalSources.h"
 
 #include <gtest/gtest.h>
 
@@ -13,46 +14,22 @@
 
 namespace orvane::test {
 
-class FakeDrawnSource : public TDrawnSignalSource
-{
-public:
-    void Load(std::vector<double> values, double xmin, double xmax)
-    {
-        y = std::move(values);
-        keeper.SetArray(y.data(), static_cast<int>(y.size()), xmin, xmax);
-    }
-    const TKeeper &GetSignalKeeper() const override { return keeper; }
-    const double *GetSamples(int &count) const override
-    {
-        count = static_cast<int>(y.size());
-        return y.data();
-    }
+using FakeDrawnSource = CurveSource;
 
-private:
-    std::vector<double> y;
-    TKeeper keeper;
-};
+using FakeLibrarySource = PulseSource;
 
-class FakeLibrarySource : public TLibrarySignalSource
-{
-public:
-    explicit FakeLibrarySource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
-    TPulse pulse;
-};
+using FakeTableSource = ValuesSource;
 
-class FakeTableSource : public TTableSignalSource
+// A pulse of the family with the given exponents and duration.
+inline TPulseParameters pulse(int family, int k, int m, double tau)
 {
-public:
-    const double *GetValues(int &count) const override
-    {
-        count = static_cast<int>(values.size());
-        return values.data();
-    }
-    std::vector<double> values;
-};
+    TPulseParameters p;
+    p.family = family;
+    p.k = k;
+    p.m = m;
+    p.tau = tau;
+    return p;
+}
 
 class CountingDiagram : public TDiagramModel
 {

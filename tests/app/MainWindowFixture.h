@@ -5,6 +5,7 @@
 #include "app/TOrvaneForm.h"
 #include "library/TPulse.h"
 #include "spectral/TSpAnEngine.h"
+#include "support/SignalSources.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,31 +19,8 @@
 
 namespace orvane::test {
 
-class PulseSource : public TLibrarySignalSource
-{
-public:
-    explicit PulseSource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
 
-private:
-    TPulse pulse;
-};
-
-class TableSource : public TTableSignalSource
-{
-public:
-    explicit TableSource(std::vector<double> v) : values(std::move(v)) {}
-    const double *GetValues(int &count) const override
-    {
-        count = static_cast<int>(values.size());
-        return values.data();
-    }
-
-private:
-    std::vector<double> values;
-};
+using TableSource = ValuesSource;
 
 // A form shown at 1280 × 800 (or as the test sizes it) after its first paint.
 template <class Form = TOrvaneForm>

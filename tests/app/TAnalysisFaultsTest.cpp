@@ -12,16 +12,7 @@ namespace {
 using test::AnalysisFixture;
 using test::FakeDrawnSource;
 using test::FakeLibrarySource;
-
-TPulseParameters pulse(int family, int k, int m, double tau)
-{
-    TPulseParameters p;
-    p.family = family;
-    p.k = k;
-    p.m = m;
-    p.tau = tau;
-    return p;
-}
+using test::pulse;
 
 // A library source with any duration and signal, outside the families'
 // parameter ranges.

@@ -13,21 +13,12 @@ namespace {
 
 using test::AnalysisFixture;
 using test::FakeLibrarySource;
+using test::pulse;
 using test::FakeTableSource;
 
 constexpr double kPi = 3.14159265358979323846;
 // The frequency step of the analog pass: 1024 points padded to 16384.
 constexpr double kAnalogDW = 2 * kPi / 16384;
-
-TPulseParameters pulse(int family, int k, int m, double tau)
-{
-    TPulseParameters p;
-    p.family = family;
-    p.k = k;
-    p.m = m;
-    p.tau = tau;
-    return p;
-}
 
 // Σ s_n·e^(−jω·t_n) in long double: the spectrum of samples taken at
 // t_n = t0 + n·T, referred to t = 0.

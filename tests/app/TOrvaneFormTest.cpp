@@ -6,12 +6,16 @@
 
 #include "app/MessageBoxRoute.h"
 #include "app/THelloForm.h"
+#include "app/TTimingPage.h"
 #include "app/TParametersBox.h"
 #include "charting/TDiagram.h"
 #include "common/Message.h"
 #include "editors/TDiagramFrame.h"
+#include "spectral/TSpAnObserver.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +44,46 @@ protected:
 TPulseParameters rectangle()
 {
     return TPulseParameters{1, 0, 1, 0, 1.0, 1.0};
+}
+
+// Counts the engine's calculations: each one is bracketed by BeginBusy.
+class CalculationCounter : public TSpAnObserver
+{
+public:
+    void BeginBusy() override { ++calculations; }
+    int calculations = 0;
+};
+
+// What the spectrum page shows of the discrete signal and of the DFT.
+struct SpectraCopy
+{
+    std::vector<double> amplitude, phase, dftAmplitude;
+    bool operator==(const SpectraCopy &o) const
+    {
+        return amplitude == o.amplitude && phase == o.phase && dftAmplitude == o.dftAmplitude;
+    }
+};
+
+SpectraCopy copySpectra(TSpAnEngine &engine, const TAnalysis &analysis)
+{
+    int k = 0;
+    const double *a = static_cast<const TSpAnEngine &>(engine).GetAmplitude(k);
+    SpectraCopy copy;
+    copy.amplitude.assign(a, a + k + 1);
+    const double *p = static_cast<const TSpAnEngine &>(engine).GetPhase(k);
+    copy.phase.assign(p, p + k + 1);
+    const int count = analysis.N() + analysis.M() + 1;
+    copy.dftAmplitude.assign(analysis.DftAmplitude(), analysis.DftAmplitude() + count);
+    return copy;
+}
+
+// Presses "Измерение" on the timing page with the given sample count.
+void measure(TOrvaneForm &form, const QString &count)
+{
+    form.PageControl1()->setCurrentIndex(2);
+    TTimingPage *page = form.TimingPage();
+    page->ComboBox1()->setCurrentIndex(page->ComboBox1()->findText(count));
+    QTest::mouseClick(page->BitBtn1(), Qt::LeftButton);
 }
 
 QStringList menuTexts(const QMenu *menu)
@@ -379,6 +423,56 @@ private slots:
         QTRY_VERIFY(form->DFAS()->Panel()->isVisible());
         QTest::mouseClick(form->DFAS()->SpeedButtonRetLim(), Qt::LeftButton);
         QCOMPARE(amplitude->GetXmax(), homeXmax);
+    }
+
+    // A real measurement rewrites the engine's arrays the spectrum page shows;
+    // leaving the page recomputes once, and the spectra are those of before.
+    void measurementThenLeavingGivesTheSameSpectraOnce()
+    {
+        PulseSource pulse(rectangle());
+        QVERIFY(form->AcceptLibrarySignal(pulse));
+        const SpectraCopy before = copySpectra(engine, *form->Analysis());
+        CalculationCounter counter;
+        engine.SetObserver(&counter);
+
+        measure(*form, "256");
+        measure(*form, "256");
+        QVERIFY(form->Analysis()->MeasurementDirty());
+        QVERIFY(!form->MenuItem(16)->isEnabled());
+        QVERIFY(!form->SpeedButton(3)->isEnabled());
+        for (int n = 0; n < 6; ++n) {
+            QVERIFY(form->TimingPage()->DftTimes()[n] > 0);
+            QVERIFY(form->TimingPage()->FftTimes()[n] > 0);
+        }
+        QVERIFY(!(copySpectra(engine, *form->Analysis()) == before));
+
+        counter.calculations = 0;
+        form->PageControl1()->setCurrentIndex(1);
+        QCOMPARE(counter.calculations, 1);
+        QVERIFY(copySpectra(engine, *form->Analysis()) == before);
+        QVERIFY(!form->Analysis()->MeasurementDirty());
+        QVERIFY(form->MenuItem(16)->isEnabled());
+        QVERIFY(form->SpeedButton(3)->isEnabled());
+
+        form->PageControl1()->setCurrentIndex(2);
+        form->PageControl1()->setCurrentIndex(0);
+        QCOMPARE(counter.calculations, 1);
+        engine.SetObserver(nullptr);
+    }
+
+    // Before any signal the measurement works, and leaving the page leaves
+    // the analysis commands disabled.
+    void measurementWithoutASignal()
+    {
+        measure(*form, "256");
+        QVERIFY(form->TimingPage()->DftTimes()[5] > 0);
+        QVERIFY(form->Analysis()->MeasurementDirty());
+        form->PageControl1()->setCurrentIndex(0);
+        QVERIFY(!form->Analysis()->MeasurementDirty());
+        QVERIFY(!form->MenuItem(16)->isEnabled());
+        QVERIFY(!form->MenuItem(7)->isEnabled());
+        QVERIFY(!form->SpeedButton(4)->isEnabled());
+        QVERIFY(form->Label5()->isVisible());
     }
 
     void exitClosesTheWindow()
