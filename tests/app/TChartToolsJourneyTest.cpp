@@ -10,9 +10,9 @@
 #include "charting/TDiagram.h"
 #include "editors/TDiagramFrame.h"
 #include "editors/TDiagramIncrease.h"
-#include "library/TPulse.h"
 
 #include "support/ModalDialogDriver.h"
+#include "support/SignalSources.h"
 #include "support/QtMessageCapture.h"
 
 #include <QAction>
@@ -43,18 +43,6 @@ double gauss(double t)
     const double b = 4.292;
     return std::exp(-(b * t) * (b * t));
 }
-
-class LibrarySource : public TLibrarySignalSource
-{
-public:
-    explicit LibrarySource(const TPulseParameters &p) : pulse(p) {}
-    double GetTau() const override { return pulse.Parameters().tau; }
-    int GetSymmetry() const override { return pulse.Symmetry(); }
-    TSignalFunction GetSignalFunction() const override { return pulse.SignalFunction(); }
-
-private:
-    TPulse pulse;
-};
 
 // The mapping from values to pixels, written out from the chart's layout.
 int pixelX(const TDiagram &d, double x)
@@ -139,7 +127,7 @@ private slots:
         QTRY_VERIFY(!form->FirstPaintPending());
         TPulseParameters gaussian;
         gaussian.family = 7;
-        LibrarySource source(gaussian);
+        test::PulseSource source(gaussian);
         QVERIFY(form->AcceptLibrarySignal(source));
         DFs = form->DFs();
         zoom = &windows->DiagramIncrease();
