@@ -11,6 +11,8 @@ packages=(
   fonts-liberation fonts-dejavu-core  # the same text rendering on every machine
   clang libclang-rt-14-dev          # libFuzzer targets (the runtime is only recommended by clang)
   xvfb xauth                        # window tests on a real X server
+  openbox                           # a window manager on that server: maximised windows, modal dialogs
+  xdotool xclip imagemagick         # the journey through the real program: input, clipboard, screenshots
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,8 +15,8 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE x11
 
-echo "== window tests on a real X server (Xvfb, xcb)"
-xvfb-run -a -s "-screen 0 1600x900x24" \
+echo "== window tests on a real X server (Xvfb, xcb, openbox)"
+xvfb-run -a -s "-screen 0 1600x900x24" "$root/scripts/with-window-manager.sh" \
   ctest --test-dir "$root/build" --output-on-failure -L x11
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -30,9 +30,25 @@ echo "== fuzz targets, ${fuzz_seconds} s each"
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DORVANE_FUZZ=ON
 cmake --build "$root/build-fuzz" -j "$jobs"
+# Every seed corpus names a target that must have been built, so a target
+# lost from the build fails here instead of passing by running nothing, and
+# every target built has its seed corpus.
 for f in "$root"/build-fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
-  name="$(basename "$f")"
+  if [ ! -d "$root/fuzz/corpus/$(basename "$f")" ]; then
+    echo "$(basename "$f"): no seed corpus in fuzz/corpus"
+    exit 1
+  fi
+done
+ran=0
+for corpus in "$root"/fuzz/corpus/fuzz_*; do
+  name="$(basename "$corpus")"
+  f="$root/build-fuzz/fuzz/$name"
+  if [ ! -x "$f" ]; then
+    echo "$name: seed corpus without a built target"
+    exit 1
+  fi
+  ran=$((ran + 1))
   work="$(mktemp -d)"
   echo "-- $name"
   # New inputs go to a scratch folder; the seed corpus in the repository is only read.
@@ -48,4 +64,8 @@ for f in "$root"/build-fuzz/fuzz/fuzz_*; do
     exit 1
   fi
 done
-echo "fuzz targets: all passed"
+if [ "$ran" -eq 0 ]; then
+  echo "no fuzz target ran"
+  exit 1
+fi
+echo "fuzz targets: all $ran passed"

@@ -154,22 +154,26 @@ private slots:
         TDiagramIncrease zoom;
         QString inside, outside;
         QString expected;
+        bool arrived = false, cleared = false;
         runEnlarged(zoom, source.get(), [&] {
             TDiagram *d = zoom.Diagram1();
             const QPoint p((d->Get_xb_net() + d->Get_xe_net()) / 2, (d->Get_yb_net() + d->Get_ye_net()) / 2);
-            QTest::mouseMove(d, p + QPoint(3, 3));
-            QTest::mouseMove(d, p);
-            QTest::qWait(10);
-            inside = zoom.ReadOut();
             expected = "(" + QString::number(d->PhisToMathX(p.x()), 'f', d->GetPrecisionX() + 2).replace('.', ',')
                        + "; " + QString::number(d->PhisToMathY(p.y()), 'f', d->GetPrecisionY() + 2).replace('.', ',')
                        + ")";
+            // On a real X server the moves arrive when they arrive.
+            QTest::mouseMove(d, p + QPoint(3, 3));
+            QTest::mouseMove(d, p);
+            arrived = QTest::qWaitFor([&] { return zoom.ReadOut() == expected; }, 3000);
+            inside = zoom.ReadOut();
             QTest::mouseMove(d, QPoint(1, 1));
-            QTest::qWait(50);
+            cleared = QTest::qWaitFor([&] { return zoom.ReadOut().isEmpty(); }, 3000);
             outside = zoom.ReadOut();
         });
         QCOMPARE(inside, expected);
+        QVERIFY(arrived);
         QVERIFY(outside.isEmpty());
+        QVERIFY(cleared);
     }
 
     void frameOpensTheZoomWindowOnItsDiagram()
