@@ -13,8 +13,9 @@ namespace orvane {
 
 TOrvaneApplication::TOrvaneApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // No display name: the window system would append it to every caption,
+    // and the windows' captions are their own ("Библиотека видеосигналов").
     setApplicationName("Orvane");
-    setApplicationDisplayName("Orvane");
     setDesktopFileName("orvane");
     setWindowIcon(ProgramIcon());
 }
