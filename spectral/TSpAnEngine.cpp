@@ -373,12 +373,21 @@ void TSpAnEngine::Transform()
 
 TSpAnEngine::TComplex TSpAnEngine::Twiddle(unsigned a, unsigned b)
 {
+    return TwiddleOfAngle(TwiddleAngle(a, b));
+}
+
+double TSpAnEngine::TwiddleAngle(unsigned a, unsigned b)
+{
     const long double product = static_cast<long double>(b) * static_cast<long double>(twoPi);
     // Dividing by a power of two is exact, and so is multiplying by its
     // reciprocal (itself exact in double), which costs far less.
     const long double quotient = isPowerOfTwo(a) ? product * static_cast<long double>(1.0 / a)
                                                  : product / static_cast<long double>(a);
-    const double theta = static_cast<double>(quotient);
+    return static_cast<double>(quotient);
+}
+
+TSpAnEngine::TComplex TSpAnEngine::TwiddleOfAngle(double theta)
+{
     return {std::cos(theta), -std::sin(theta)};
 }
 
@@ -472,12 +481,7 @@ void TSpAnEngine::InCacheStages(unsigned block)
     double *const diff = blockTwiddleDiff.data();
     for (unsigned le = 2; le <= block; le *= 2) {
         const unsigned h = le / 2;
-        for (unsigned g = 0; g < h; ++g) {
-            const TComplex u = Twiddle(le, g);
-            e[h - 1 + g] = u.re;
-            sum[h - 1 + g] = u.re + u.im;
-            diff[h - 1 + g] = u.im - u.re;
-        }
+        FillTwiddles(le, 0, h, e + h - 1, sum + h - 1, diff + h - 1);
     }
     // Span le's twiddles start at index le/2 − 1.
     const TwiddleFactors table{e, sum, diff};
@@ -540,11 +544,20 @@ void TSpAnEngine::WideStagePair(unsigned le)
 
 void TSpAnEngine::FillTwiddles(unsigned le, unsigned g0, unsigned groups, double *e, double *sum, double *diff)
 {
-    for (unsigned g = 0; g < groups; ++g) {
-        const TComplex u = Twiddle(le, g0 + g);
-        e[g] = u.re;
-        sum[g] = u.re + u.im;
-        diff[g] = u.im - u.re;
+    // Twiddle of every group, once each, with the angles of a run of groups
+    // formed first: the extended-precision products then no longer hold up
+    // each cos and sin, and every value is exactly Twiddle's.
+    double theta[kGroupChunk];
+    for (unsigned first = 0; first < groups; first += kGroupChunk) {
+        const unsigned run = std::min(kGroupChunk, groups - first);
+        for (unsigned i = 0; i < run; ++i)
+            theta[i] = TwiddleAngle(le, g0 + first + i);
+        for (unsigned i = 0; i < run; ++i) {
+            const TComplex u = TwiddleOfAngle(theta[i]);
+            e[first + i] = u.re;
+            sum[first + i] = u.re + u.im;
+            diff[first + i] = u.im - u.re;
+        }
     }
 }
 

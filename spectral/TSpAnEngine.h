@@ -90,6 +90,9 @@ public:
     // (cos θ, −sin θ) with θ = b·2π/a formed in extended precision and
     // rounded to double; b is not reduced modulo a.
     static TComplex Twiddle(unsigned a, unsigned b);
+    // The two halves of Twiddle: θ as above, and (cos θ, −sin θ).
+    static double TwiddleAngle(unsigned a, unsigned b);
+    static TComplex TwiddleOfAngle(double theta);
 
     // The width criteria on amplitudes A[0 … K−1] with frequency step dW,
     // each including its correction of a zero width.
