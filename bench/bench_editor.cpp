@@ -56,12 +56,14 @@ void BM_EditorMouseMoveEventAndPaint(benchmark::State &state)
         QMouseEvent move(QEvent::MouseMove, QPointF(p), d->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(d, &move);
-        d->repaint(); // the dirty parts only: the band's and the crosshair's boxes
+        // The pending update requests paint the dirty parts only: the band's
+        // and the crosshair's boxes and the read-out.
         QApplication::processEvents();
     }
     setCounters(state);
 }
 BENCHMARK(BM_EditorMouseMoveEventAndPaint)->Unit(benchmark::kMicrosecond);
+
 
 // The same with "Измерения" off: no crosshair, the band and read-out alone.
 void BM_EditorMouseMoveEventAndPaintNoCrosshair(benchmark::State &state)

@@ -568,7 +568,11 @@ void TDiagram::DrawFeeler(int x, int y)
     p.drawLine(x, y + 11, x, Get_ye_net());
     p.drawLine(x - 11, y, Get_xb_net(), y);
     p.end();
-    update();
+    // Only the two lines are repainted: a whole chart per mouse step would
+    // cost a millisecond on a large window.
+    const int margin = std::max(1, penWidthFeeler) + 1;
+    update(QRect(QPoint(x, y + 11), QPoint(x, Get_ye_net())).normalized().adjusted(-margin, -margin, margin, margin));
+    update(QRect(QPoint(x - 11, y), QPoint(Get_xb_net(), y)).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void TDiagram::EraseFeeler()
@@ -627,10 +631,10 @@ void TDiagram::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void TDiagram::paintEvent(QPaintEvent *)
+void TDiagram::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.drawImage(0, 0, picture);
+    p.drawImage(event->rect(), picture, event->rect());
 }
 
 void TDiagram::resizeEvent(QResizeEvent *event)
