@@ -401,9 +401,7 @@ void TOrvaneForm::ShowAnalysisTexts()
 {
     if (!analysis)
         return;
-    EditN()->setText(QString::fromStdString(analysis->EditNText()));
-    EditM()->setText(QString::fromStdString(analysis->EditMText()));
-    EditT()->setText(QString::fromStdString(analysis->EditTText()));
+    groupBox1->ShowTexts(analysis->EditNText(), analysis->EditMText(), analysis->EditTText());
     const std::pair<int, std::string> texts[] = {
         {7, analysis->Label7()},   {12, analysis->Label12()}, {10, analysis->Label10()}, {17, analysis->Label17()},
         {20, analysis->Label20()}, {21, analysis->Label21()}, {22, analysis->Label22()}, {23, analysis->Label23()},
@@ -834,9 +832,7 @@ void TOrvaneForm::EditTExit()
 void TOrvaneForm::ShowEditResult(const TAnalysis::TEditResult &result)
 {
     ShowAnalysisTexts();
-    EditN()->setText(QString::fromStdString(result.nText));
-    EditM()->setText(QString::fromStdString(result.mText));
-    EditT()->setText(QString::fromStdString(result.tText));
+    groupBox1->ShowTexts(result.nText, result.mText, result.tText);
     if (result.rangesFitted)
         SaveHomeLimits();
 }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace orvane {
 
 TParametersBox::TParametersBox(QWidget *parent) : QGroupBox(" Параметры сигнала ", parent)
@@ -16,11 +18,11 @@ TParametersBox::TParametersBox(QWidget *parent) : QGroupBox(" Параметры
     resize(DesignWidth, DesignHeight);
 
     addLabel(1, "Количество отсчётов", 10, 16);
-    editN = addEdit("EditN", 3, 10, 32, 70);
+    editN = addEdit("EditN", EditNLength, 10, 32, 70);
     addLabel(2, "Добавить нулевых отсчётов", 10, 60);
-    editM = addEdit("EditM", 3, 10, 76, 70);
+    editM = addEdit("EditM", EditMLength, 10, 76, 70);
     addLabel(3, "Период дискретизации T[c]:", 10, 110);
-    editT = addEdit("EditT", 8, 160, 106, 70);
+    editT = addEdit("EditT", EditTLength, 160, 106, 70);
 
     addLabel(4, "Частота дискретизации:", 250, 16);
     addLabel(7, "", 260, 32);
@@ -70,6 +72,20 @@ QLabel *TParametersBox::addSymbol(int number, const QString &richText, int x, in
     label->setFont(font);
     label->adjustSize();
     return label;
+}
+
+void TParametersBox::ShowTexts(const std::string &n, const std::string &m, const std::string &t)
+{
+    showText(editN, n, EditNLength);
+    showText(editM, m, EditMLength);
+    showText(editT, t, EditTLength);
+}
+
+void TParametersBox::showText(QLineEdit *edit, const std::string &text, int typedLength)
+{
+    const QString shown = QString::fromStdString(text);
+    edit->setMaxLength(std::max(typedLength, static_cast<int>(shown.size())));
+    edit->setText(shown);
 }
 
 QLineEdit *TParametersBox::addEdit(const char *name, int maxLength, int x, int y, int width)

@@ -5,6 +5,8 @@
 
 #include <QGroupBox>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 
@@ -27,6 +29,11 @@ public:
     // The labels that belong to the spectrum width (analog signals only).
     QList<QLabel *> WidthLabels() const;
 
+    // Shows what the analysis gives for N, M and T. A user types at most 3,
+    // 3 and 8 characters; a text of the program's that is longer (a tiny T
+    // in exponent form) raises the field's limit instead of being cut.
+    void ShowTexts(const std::string &n, const std::string &m, const std::string &t);
+
     // An edit is editable with the window colour or read-only with the box's.
     static void SetEditable(QLineEdit *edit, bool editable);
 
@@ -34,6 +41,11 @@ public:
     void ScaleBy(double factor);
 
 private:
+    static constexpr int EditNLength = 3;
+    static constexpr int EditMLength = 3;
+    static constexpr int EditTLength = 8;
+
+    static void showText(QLineEdit *edit, const std::string &text, int typedLength);
     QLabel *addLabel(int number, const QString &text, int x, int y);
     QLineEdit *addEdit(const char *name, int maxLength, int x, int y, int width);
     QLabel *addSymbol(int number, const QString &richText, int x, int y);

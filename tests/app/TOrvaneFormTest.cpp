@@ -330,6 +330,32 @@ private slots:
         QCOMPARE(form->EditT()->text(), QString::fromStdString(form->Analysis()->EditTText()));
     }
 
+    // A period too small for four decimals is shown in exponent form, longer
+    // than a user may type; the field shows it whole, and leaving the field
+    // with it changes nothing.
+    void tinyPeriodShownWhole()
+    {
+        CurveSource drawn;
+        std::vector<double> y(800, 0.0);
+        y[400] = y[401] = 1.0;
+        drawn.Load(y, 99999.999999, 100000.0);
+        QVERIFY(form->AcceptDrawnSignal(drawn));
+        form->EditN()->setFocus();
+        form->EditN()->selectAll();
+        QTest::keyClicks(form->EditN(), "256");
+        QTest::keyClick(form->EditN(), Qt::Key_Return);
+        const QString expected = QString::fromStdString(form->Analysis()->EditTText());
+        QVERIFY2(expected.size() > 8, qPrintable(expected));
+        QCOMPARE(form->EditT()->text(), expected);
+
+        const double t = form->Analysis()->T();
+        form->MenuItem(14)->trigger();
+        form->EditT()->setFocus();
+        QTest::keyClick(form->EditT(), Qt::Key_Return);
+        QCOMPARE(form->Analysis()->T(), t);
+        QCOMPARE(form->EditT()->text(), expected);
+    }
+
     void tEntryModeAndCommaKey()
     {
         PulseSource pulse(rectangle());
