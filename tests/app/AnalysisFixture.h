@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace orvane::test {
@@ -42,6 +43,19 @@ class AnalysisFixture : public testing::Test
 {
 protected:
     AnalysisFixture() : analysis(std::make_unique<TAnalysis>(engine, DFs, DFAS, DFPS)) {}
+
+    // Noise in [−1, 1] at 1024 points over [0, 1] s: a spectrum so wide that
+    // the proposed N exceeds the arrays.
+    void DrawWideBandNoise()
+    {
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<double> noise(-1, 1);
+        std::vector<double> y(1024);
+        for (double &v : y)
+            v = noise(rng);
+        drawn.Load(y, 0, 1);
+        ASSERT_TRUE(analysis->AcceptDrawnSignal(drawn));
+    }
 
     // A rectangle of height 1 on [start, end], drawn over [xmin, xmax] with
     // the given number of points.

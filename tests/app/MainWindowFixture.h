@@ -2,6 +2,7 @@
 // driver for message boxes that fails rather than hangs.
 #pragma once
 
+#include "app/TApplicationWindows.h"
 #include "app/TOrvaneForm.h"
 #include "library/TPulse.h"
 #include "spectral/TSpAnEngine.h"
@@ -22,21 +23,34 @@ namespace orvane::test {
 
 using TableSource = ValuesSource;
 
+// Shows a main window at the given size and waits for its first paint.
+inline bool ShowAfterFirstPaint(TOrvaneForm &form, QSize size = QSize(1280, 800))
+{
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(size);
+    form.show();
+    return QTest::qWaitForWindowExposed(&form)
+           && QTest::qWaitFor([&form] { return !form.FirstPaintPending(); }, 5000);
+}
+
 // A form shown at 1280 × 800 (or as the test sizes it) after its first paint.
 template <class Form = TOrvaneForm>
 std::unique_ptr<Form> ShowForm(TSpAnEngine &engine, QSize size = QSize(1280, 800))
 {
     auto form = std::make_unique<Form>(nullptr, false);
     form->SetEngine(engine);
-    form->setWindowState(Qt::WindowNoState);
-    form->resize(size);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    Form *shown = form.get();
-    if (!QTest::qWaitFor([shown] { return !shown->FirstPaintPending(); }, 5000))
+    if (!ShowAfterFirstPaint(*form, size))
         return nullptr;
     return form;
+}
+
+// The windows of start-up, their main window shown after its first paint.
+inline std::unique_ptr<TApplicationWindows> StartWindows()
+{
+    auto windows = std::make_unique<TApplicationWindows>(false);
+    if (!ShowAfterFirstPaint(windows->OrvaneForm()))
+        return nullptr;
+    return windows;
 }
 
 // Runs action, which should open a message box; the box's text is read and

@@ -224,13 +224,7 @@ TEST_F(AnalysisFixture, ZeroSignalIsRefusedAndTheStateStays)
 
 TEST_F(AnalysisFixture, ProposedNBeyondTheArraysIsClampedWithOneMessage)
 {
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<double> noise(-1, 1);
-    std::vector<double> y(1024);
-    for (double &v : y)
-        v = noise(rng);
-    drawn.Load(y, 0, 1);
-    ASSERT_TRUE(analysis->AcceptDrawnSignal(drawn));
+    DrawWideBandNoise();
     const int proposed = 2 * analysis->Nmin();
     ASSERT_GT(proposed, 799);
     EXPECT_EQ(analysis->N(), 799);
@@ -551,13 +545,7 @@ TEST_F(AnalysisFixture, EveryLabelText)
 
 TEST_F(AnalysisFixture, MReportsTheNItHoldsBackAndGivesItBack)
 {
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<double> noise(-1, 1);
-    std::vector<double> y(1024);
-    for (double &v : y)
-        v = noise(rng);
-    drawn.Load(y, 0, 1);
-    ASSERT_TRUE(analysis->AcceptDrawnSignal(drawn));
+    DrawWideBandNoise();
     ASSERT_EQ(analysis->N(), 799);
     TAnalysis::TEditResult r = analysis->EditMExit("256");
     EXPECT_TRUE(r.changed);

@@ -4,6 +4,7 @@
 // hands back, a bitmap saved and read back, and a copy to the clipboard.
 // The chart shows what the analysis computed for a Gaussian pulse of the
 // library, and is checked against the pulse's closed form.
+#include "MainWindowFixture.h"
 #include "app/TAnalysis.h"
 #include "app/TApplicationWindows.h"
 #include "app/TOrvaneForm.h"
@@ -118,13 +119,9 @@ class TChartToolsJourneyTest : public QObject
 private slots:
     void init()
     {
-        windows = std::make_unique<TApplicationWindows>(false);
+        windows = test::StartWindows();
+        QVERIFY(windows);
         TOrvaneForm *form = &windows->OrvaneForm();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1280, 800);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_VERIFY(!form->FirstPaintPending());
         TPulseParameters gaussian;
         gaussian.family = 7;
         test::PulseSource source(gaussian);

@@ -6,6 +6,7 @@
 // against an analysis of the same signal driven alongside, and the
 // quantities against their defining formulas.
 #include "app/TAnalysis.h"
+#include "MainWindowFixture.h"
 #include "app/TApplicationWindows.h"
 #include "app/TOrvaneForm.h"
 #include "app/TParametersBox.h"
@@ -280,13 +281,9 @@ private:
 private slots:
     void init()
     {
-        windows = std::make_unique<TApplicationWindows>(false);
+        windows = test::StartWindows();
+        QVERIFY(windows);
         form = &windows->OrvaneForm();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1280, 800);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_VERIFY(!form->FirstPaintPending());
         shadowParts = std::make_unique<Shadow>();
         shadow = std::make_unique<TAnalysis>(shadowParts->engine, shadowParts->DFs, shadowParts->DFAS,
                                              shadowParts->DFPS);

@@ -2,6 +2,7 @@
 // user opens the source from the main window, gives a signal there and
 // processes it, or cancels; the main window then shows what the analysis
 // computed, or nothing changed.
+#include "MainWindowFixture.h"
 #include "app/TApplicationWindows.h"
 #include "app/TOrvaneForm.h"
 #include "app/TParametersBox.h"
@@ -112,13 +113,9 @@ private:
 private slots:
     void init()
     {
-        windows = std::make_unique<TApplicationWindows>(false);
+        windows = test::StartWindows();
+        QVERIFY(windows);
         form = &windows->OrvaneForm();
-        form->setWindowState(Qt::WindowNoState);
-        form->resize(1280, 800);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QTRY_VERIFY(!form->FirstPaintPending());
     }
     void cleanup()
     {
